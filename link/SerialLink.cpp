@@ -1,0 +1,153 @@
+#include "link/SerialLink.h"
+
+// termios2 lives in the kernel's headers, which clash with <termios.h>; this
+// file uses only the former.
+#include <asm/ioctls.h>
+#include <asm/termbits.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "link/PreciseDelay.h"
+
+extern "C" int ioctl(int fd, unsigned long request, ...) noexcept;
+
+struct SerialLink::Settings {
+  struct termios2 tio {};
+};
+
+namespace {
+
+constexpr int kDrainChunk = 256;
+
+int64_t SteadyMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// 8 data bits, no parity, one stop bit, raw binary, no flow control of any
+// kind, built from nothing. Reads never block in the driver: PortRead keeps
+// its own 100 ms total time-out.
+void BuildWorkingSettings(struct termios2& tio, int rate) {
+  tio = {};
+  tio.c_cflag = CS8 | CREAD | CLOCAL | BOTHER | (BOTHER << IBSHIFT);
+  tio.c_ispeed = static_cast<speed_t>(rate);
+  tio.c_ospeed = static_cast<speed_t>(rate);
+  tio.c_cc[VMIN] = 0;
+  tio.c_cc[VTIME] = 0;
+  // XON/XOFF characters as the chip's tool always set them; without IXON and
+  // IXOFF they have no effect on the traffic.
+  tio.c_cc[VSTART] = 0x01;
+  tio.c_cc[VSTOP] = 0x13;
+}
+
+}  // namespace
+
+SerialLink::SerialLink(PortResolver resolver)
+    : resolver_(std::move(resolver)), saved_(std::make_unique<Settings>()), working_(std::make_unique<Settings>()) {}
+
+SerialLink::~SerialLink() { ClosePort(); }
+
+int64_t SerialLink::NowMs() const { return SteadyMs(); }
+
+bool SerialLink::OpenPort(const QString& name, int rate) {
+  if (fd_ >= 0 || rate <= 0) return false;
+  const QString path = resolver_ ? resolver_(name) : QString();
+  if (path.isEmpty()) return false;
+
+  fd_ = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd_ < 0) return false;
+  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd_, TIOCEXCL) != 0 ||
+      ::ioctl(fd_, TCGETS2, &saved_->tio) != 0) {
+    CloseDevice();
+    return false;
+  }
+  BuildWorkingSettings(working_->tio, rate);
+  if (!ApplyWorking(false)) {
+    ::ioctl(fd_, TIOCNXCL);
+    CloseDevice();
+    return false;
+  }
+  // Hold DTR and RTS de-asserted; a pseudo-terminal has no modem lines and
+  // refuses, which is fine.
+  constexpr int kDtr = 0x002, kRts = 0x004;  // TIOCM_DTR, TIOCM_RTS
+  const int lines = kDtr | kRts;
+  ::ioctl(fd_, TIOCMBIC, &lines);
+
+  uint8_t scratch[kDrainChunk];
+  while (PortRead(scratch, kDrainChunk) > 0) {
+  }
+  return true;
+}
+
+bool SerialLink::ApplyWorking(bool waitForOutput) {
+  return ::ioctl(fd_, waitForOutput ? TCSETSW2 : TCSETS2, &working_->tio) == 0;
+}
+
+bool SerialLink::SetBaudRate(int rate) {
+  if (fd_ < 0) return false;
+  const speed_t previous = working_->tio.c_ospeed;
+  working_->tio.c_ispeed = working_->tio.c_ospeed = static_cast<speed_t>(rate);
+  if (rate > 0 && ApplyWorking(true)) {
+    PreciseDelay(2000);
+    return true;
+  }
+  working_->tio.c_ispeed = working_->tio.c_ospeed = previous;
+  ApplyWorking(false);
+  return false;
+}
+
+void SerialLink::ClosePort() {
+  if (fd_ < 0) return;
+  // Wait for output to leave before the old rate comes back.
+  ::ioctl(fd_, TCSETSW2, &saved_->tio);
+  ::ioctl(fd_, TIOCNXCL);
+  CloseDevice();
+}
+
+void SerialLink::CloseDevice() {
+  ::close(fd_);  // also releases the flock
+  fd_ = -1;
+}
+
+int SerialLink::PortRead(uint8_t* buffer, int n) {
+  if (fd_ < 0 || n <= 0) return 0;
+  const int64_t deadline = SteadyMs() + kReadTimeoutMs;
+  int got = 0;
+  while (got < n) {
+    const ssize_t r = ::read(fd_, buffer + got, n - got);
+    if (r > 0) {
+      got += static_cast<int>(r);
+      continue;
+    }
+    if (r < 0 && errno != EAGAIN && errno != EINTR) break;  // line gone
+    const int64_t left = deadline - SteadyMs();
+    if (left <= 0) break;
+    pollfd p{fd_, POLLIN, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>(left));
+    if (ready == 0) break;
+    if (ready > 0 && !(p.revents & POLLIN)) break;  // hung up or error
+  }
+  return got;
+}
+
+int SerialLink::PortWrite(const uint8_t* buffer, int n) {
+  if (fd_ < 0 || n <= 0) return 0;
+  int written = 0;
+  while (written < n) {
+    const ssize_t w = ::write(fd_, buffer + written, n - written);
+    if (w > 0) {
+      written += static_cast<int>(w);
+      continue;
+    }
+    if (w < 0 && errno != EAGAIN && errno != EINTR) break;
+    pollfd p{fd_, POLLOUT, 0};
+    if (::poll(&p, 1, -1) < 0 && errno != EINTR) break;
+    if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) break;
+  }
+  return written;
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+
+#include "link/Port.h"
+#include "link/PortMap.h"
+
+// The program's one serial port, on POSIX termios.
+//
+// Every rate is set as an arbitrary rate (termios2), so 345600 works where the
+// driver can make it; the whole earlier termios2 record is restored on close.
+// Exclusive use holds even against root: besides TIOCEXCL (which root may
+// bypass) the device is flock()ed. Modem-line calls that a pseudo-terminal
+// refuses are ignored.
+class SerialLink : public Port {
+ public:
+  explicit SerialLink(PortResolver resolver);
+  ~SerialLink() override;
+  SerialLink(const SerialLink&) = delete;
+  SerialLink& operator=(const SerialLink&) = delete;
+
+  bool OpenPort(const QString& name, int rate) override;
+  bool SetBaudRate(int rate) override;
+  void ClosePort() override;
+  int PortRead(uint8_t* buffer, int n) override;
+  int PortWrite(const uint8_t* buffer, int n) override;
+  bool IsOpen() const override { return fd_ >= 0; }
+  int64_t NowMs() const override;
+
+  static constexpr int kReadTimeoutMs = 100;
+
+ private:
+  struct Settings;
+  bool ApplyWorking(bool waitForOutput);
+  void CloseDevice();
+
+  PortResolver resolver_;
+  int fd_ = -1;
+  std::unique_ptr<Settings> saved_;
+  std::unique_ptr<Settings> working_;
+};

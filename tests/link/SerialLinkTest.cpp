@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+
+#include "PseudoTerminal.h"
+#include "link/SerialLink.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int64_t MsSince(Clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+class SerialLinkTest : public ::testing::Test {
+ protected:
+  PseudoTerminal pty;
+  PortResolver toPty = [this](const QString& name) { return name == "COM1" ? pty.slavePath() : QString(); };
+};
+
+TEST_F(SerialLinkTest, OpensAtEveryListedRateAndTalks) {
+  ASSERT_TRUE(pty.ok());
+  SerialLink link(toPty);
+  for (int rate : {9600, 19200, 38400, 57600, 115200, 230400, 345600, 460800}) {
+    ASSERT_TRUE(link.OpenPort("COM1", rate)) << rate;
+    EXPECT_EQ(pty.SlaveRate(), rate);
+    link.ClosePort();
+  }
+  ASSERT_TRUE(link.OpenPort("COM1", 115200));
+  const uint8_t out[] = {0x55, 0xAA, 0x01, 0x01, 0x00, 0x02};
+  EXPECT_EQ(link.PortWrite(out, 6), 6);
+  EXPECT_EQ(pty.Read(6, 1000), std::vector<uint8_t>(out, out + 6));
+  pty.Write({0xA3});
+  uint8_t in = 0;
+  EXPECT_EQ(link.PortRead(&in, 1), 1);
+  EXPECT_EQ(in, 0xA3);
+}
+
+TEST_F(SerialLinkTest, OpenDrainsWaitingBytes) {
+  pty.Write({1, 2, 3, 4, 5});
+  SerialLink link(toPty);
+  const auto start = Clock::now();
+  ASSERT_TRUE(link.OpenPort("COM1", 9600));
+  EXPECT_GE(MsSince(start), 95);
+  uint8_t b = 0;
+  EXPECT_EQ(link.PortRead(&b, 1), 0);
+}
+
+TEST_F(SerialLinkTest, ReadWithNothingArrivingTimesOutAfterAbout100ms) {
+  SerialLink link(toPty);
+  ASSERT_TRUE(link.OpenPort("COM1", 9600));
+  uint8_t b[4];
+  const auto start = Clock::now();
+  EXPECT_EQ(link.PortRead(b, 1), 0);
+  const auto took = MsSince(start);
+  EXPECT_GE(took, 95);
+  EXPECT_LT(took, 400);
+  pty.Write({7, 8});
+  EXPECT_EQ(link.PortRead(b, 4), 2);  // what arrived by the time-out
+}
+
+TEST_F(SerialLinkTest, ASecondOpenOfAHeldPortFails) {
+  SerialLink first(toPty), second(toPty);
+  ASSERT_TRUE(first.OpenPort("COM1", 9600));
+  EXPECT_FALSE(second.OpenPort("COM1", 9600));  // also as root
+  EXPECT_FALSE(second.IsOpen());
+  first.ClosePort();
+  EXPECT_TRUE(second.OpenPort("COM1", 9600));
+}
+
+TEST_F(SerialLinkTest, CloseRestoresTheEarlierSettingsAndTwiceIsHarmless) {
+  const auto before = pty.SlaveSettings();
+  SerialLink link(toPty);
+  ASSERT_TRUE(link.OpenPort("COM1", 345600));
+  EXPECT_NE(pty.SlaveSettings(), before);
+  ASSERT_TRUE(link.SetBaudRate(57600));
+  EXPECT_EQ(pty.SlaveRate(), 57600);
+  link.ClosePort();
+  EXPECT_EQ(pty.SlaveSettings(), before);
+  link.ClosePort();
+  EXPECT_FALSE(link.IsOpen());
+}
+
+TEST_F(SerialLinkTest, RefusalsLeaveTheLinkAsItWas) {
+  SerialLink link(toPty);
+  EXPECT_FALSE(link.SetBaudRate(9600));  // closed
+  EXPECT_FALSE(link.OpenPort("COM2", 9600));  // no such port
+  EXPECT_FALSE(link.OpenPort("COM1", 0));     // no such rate
+  EXPECT_FALSE(link.IsOpen());
+  ASSERT_TRUE(link.OpenPort("COM1", 19200));
+  EXPECT_FALSE(link.SetBaudRate(-5));
+  EXPECT_EQ(pty.SlaveRate(), 19200);
+  uint8_t b = 0;
+  link.ClosePort();
+  EXPECT_EQ(link.PortRead(&b, 1), 0);
+  EXPECT_EQ(link.PortWrite(&b, 1), 0);
+}
+
+TEST(PortMap, AFileInTheFolderWinsThenTheSystemsPortsInOrder) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::link("/dev/null", dir.filePath("COM2")));
+  const auto system = [] { return QStringList{"/dev/ttyUSB0", "/dev/ttyS0"}; };
+  EXPECT_EQ(ResolvePortName("COM2", dir.path(), system), dir.filePath("COM2"));
+  EXPECT_EQ(ResolvePortName("COM1", dir.path(), system), "/dev/ttyUSB0");
+  EXPECT_EQ(ResolvePortName("COM3", dir.path(), system), QString());
+  EXPECT_EQ(ResolvePortName("LPT1", dir.path(), system), QString());
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "ScriptedLink.h"
+#include "link/Bench.h"
+#include "link/Sinks.h"
+
+// Keeps every status text and record line, for assertions.
+class RecordingSinks : public StatusSink, public LogSink {
+ public:
+  QStringList statuses;
+  QStringList lines;
+
+  void ShowStatus(const QString& text) override { statuses << text; }
+  void LogBytes(const QString& prefix, int count, const uint8_t* bytes) override {
+    lines << FormatLogLine(prefix, count, bytes);
+  }
+  QString lastStatus() const { return statuses.isEmpty() ? QString() : statuses.last(); }
+};
+
+// A scripted link, a frame buffer and recording sinks wired into a Bench.
+struct ScriptedBench {
+  ScriptedLink link;
+  std::unique_ptr<FrameBuffer> frames = std::make_unique<FrameBuffer>();
+  RecordingSinks sinks;
+  Bench bench{link, *frames, sinks, sinks, QStringLiteral("COM1"), 9600};
+};
