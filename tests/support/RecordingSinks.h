@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "ScriptedDesktop.h"
 #include "ScriptedLink.h"
 #include "link/Bench.h"
 #include "link/Sinks.h"
@@ -20,10 +21,12 @@ class RecordingSinks : public StatusSink, public LogSink {
   QString lastStatus() const { return statuses.isEmpty() ? QString() : statuses.last(); }
 };
 
-// A scripted link, a frame buffer and recording sinks wired into a Bench.
+// A scripted link, a frame buffer, recording sinks and a scripted desktop
+// wired into a Bench.
 struct ScriptedBench {
   ScriptedLink link;
   std::unique_ptr<FrameBuffer> frames = std::make_unique<FrameBuffer>();
   RecordingSinks sinks;
-  Bench bench{link, *frames, sinks, sinks, QStringLiteral("COM1"), 9600};
+  ScriptedDesktop desktop;
+  Bench bench{link, *frames, sinks, sinks, desktop, QStringLiteral("COM1"), 9600};
 };

@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+// What commands need of the window beyond its controls: dialogs, boxes and
+// keeping the window alive during long actions. The main window implements
+// it; tests script their own.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // The window's shared open-file dialog, with its title and the filter to
+  // select (1-based in "Text|Font|Bitmap|All"). Empty when cancelled.
+  virtual QString OpenFileDialog(const QString& title, int filterIndex) = 0;
+  // A modal message box.
+  virtual void MessageBox(const QString& text) = 0;
+  // A modal box with OK and Cancel under the application's title; true on OK.
+  virtual bool AskOkCancel(const QString& text) = 0;
+
+  // Repaints the window without serving user input, so a long action does
+  // not look hung.
+  virtual void ProcessPaintEvents() = 0;
+  // Serves pending window events (used only while the window is disabled).
+  virtual void ProcessPendingEvents() = 0;
+  virtual void SetWindowEnabled(bool enabled) = 0;
+  // The wait cursor.
+  virtual void SetBusy(bool busy) = 0;
+  // A progress bar beside the status line; percent < 0 hides it.
+  virtual void ShowProgress(int percent) = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+#include "link/Desktop.h"
+
+// Answers dialogs from a script and remembers what the command asked for.
+class ScriptedDesktop : public Desktop {
+ public:
+  std::deque<QString> files;   // answers of the open-file dialog ("" cancels)
+  std::deque<bool> answers;    // answers of OK/Cancel boxes
+
+  QStringList dialogTitles;
+  QList<int> dialogFilters;
+  QStringList messages;        // message boxes and questions, in order
+  int paints = 0;
+  int pendingEvents = 0;
+  bool enabled = true;
+  bool busy = false;
+  QList<bool> enabledChanges;
+  QList<int> progress;
+
+  QString OpenFileDialog(const QString& title, int filterIndex) override {
+    dialogTitles << title;
+    dialogFilters << filterIndex;
+    if (files.empty()) return {};
+    QString f = files.front();
+    files.pop_front();
+    return f;
+  }
+  void MessageBox(const QString& text) override { messages << text; }
+  bool AskOkCancel(const QString& text) override {
+    messages << text;
+    if (answers.empty()) return false;
+    const bool a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  void ProcessPaintEvents() override { ++paints; }
+  void ProcessPendingEvents() override { ++pendingEvents; }
+  void SetWindowEnabled(bool e) override {
+    enabled = e;
+    enabledChanges << e;
+  }
+  void SetBusy(bool b) override { busy = b; }
+  void ShowProgress(int percent) override { progress << percent; }
+};
