@@ -1,10 +1,7 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/GuardedApplication.h"
+#include "app/Startup.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Lumetra(m)字符叠加芯片管理软件"));
-  window.show();
-  return app.exec();
+  GuardedApplication app(argc, argv);
+  return RunOsdBench(app, Form1Setup{});
 }

@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+// The working folder the program was started in, in native form and ending in
+// exactly one separator: a root folder ("/", "C:\") stays as it is, any other
+// folder gets one separator appended. File names are simply appended to it.
+QString AppDirectoryFrom(const QString& workingFolder);
+
+// AppDirectoryFrom of the process's current working folder.
+QString CurrentAppDirectory();

@@ -1,0 +1,91 @@
+#include "app/ControlFactory.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "app/GbkLimitValidator.h"
+
+namespace controls {
+
+QComboBox* List(const char* name, const QStringList& items, int index) {
+  auto* combo = new QComboBox;
+  combo->setObjectName(QLatin1String(name));
+  combo->addItems(items);
+  combo->setCurrentIndex(index);
+  // Long lists (up to 256 items) open as a scrolling list of sensible height.
+  combo->setMaxVisibleItems(16);
+  return combo;
+}
+
+QLineEdit* Edit(const char* name, const QString& text, int byteLimit, const QString& hint) {
+  auto* edit = new QLineEdit;
+  edit->setObjectName(QLatin1String(name));
+  edit->setValidator(new GbkLimitValidator(byteLimit, edit));
+  edit->setText(text);
+  if (!hint.isEmpty()) edit->setToolTip(hint);
+  return edit;
+}
+
+QCheckBox* Check(const char* name, const QString& caption, bool checked) {
+  auto* box = new QCheckBox(caption);
+  box->setObjectName(QLatin1String(name));
+  box->setChecked(checked);
+  return box;
+}
+
+QPushButton* Button(const char* name, const QString& caption) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(QLatin1String(name));
+  return button;
+}
+
+QLabel* Label(const QString& caption, const char* name) {
+  auto* label = new QLabel(caption);
+  if (name) label->setObjectName(QLatin1String(name));
+  return label;
+}
+
+QScrollBar* SpacingScroll(const char* name) {
+  auto* scroll = new QScrollBar(Qt::Horizontal);
+  scroll->setObjectName(QLatin1String(name));
+  scroll->setRange(0, 15);
+  scroll->setPageStep(1);
+  scroll->setValue(2);
+  scroll->setMinimumWidth(90);
+  return scroll;
+}
+
+QLabel* SpacingLabel(const char* name) {
+  QLabel* label = Label(QStringLiteral("2"), name);
+  label->setStyleSheet(QStringLiteral("QLabel { color: blue; font-weight: bold; }"));
+  label->setMinimumWidth(20);
+  return label;
+}
+
+void AddField(QGridLayout* grid, int row, int pair, const QString& caption, QWidget* field) {
+  QLabel* label = Label(caption);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  grid->addWidget(label, row, 2 * pair);
+  grid->addWidget(field, row, 2 * pair + 1);
+}
+
+QComboBox* AddList(QGridLayout* grid, int row, int pair, const char* name, const QString& caption,
+                   const QStringList& items, int index) {
+  QComboBox* combo = List(name, items, index);
+  AddField(grid, row, pair, caption, combo);
+  return combo;
+}
+
+QLineEdit* AddEdit(QGridLayout* grid, int row, int pair, const char* name, const QString& caption,
+                   const QString& text, int byteLimit, const QString& hint) {
+  QLineEdit* edit = Edit(name, text, byteLimit, hint);
+  AddField(grid, row, pair, caption, edit);
+  return edit;
+}
+
+}  // namespace controls

@@ -1,0 +1,12 @@
+#include "app/GbkLimitValidator.h"
+
+#include "text/TextBytes.h"
+
+GbkLimitValidator::GbkLimitValidator(int byteLimit, QObject* parent) : QValidator(parent), byteLimit_(byteLimit) {}
+
+QValidator::State GbkLimitValidator::validate(QString& input, int&) const {
+  const qsizetype bytes = GbkLength(input);
+  if (bytes < 0) return Invalid;
+  if (byteLimit_ >= 0 && bytes > byteLimit_) return Invalid;
+  return Acceptable;
+}

@@ -1,0 +1,38 @@
+#include "app/Startup.h"
+
+#include <QMessageBox>
+#include <QScreen>
+#include <exception>
+#include <memory>
+
+#include "app/AppDirectory.h"
+#include "app/WindowStyle.h"
+
+namespace {
+constexpr int kStartupFailed = 1;
+
+void CentreOnScreen(QWidget& window) {
+  if (const QScreen* screen = window.screen()) {
+    const QRect free = screen->availableGeometry();
+    window.move(free.center() - QPoint(window.width() / 2, window.height() / 2));
+  }
+}
+}  // namespace
+
+int RunOsdBench(QApplication& app, Form1Setup setup) {
+  if (setup.appDirectory.isEmpty()) setup.appDirectory = CurrentAppDirectory();
+  QGuiApplication::setApplicationDisplayName(style::kTaskbarTitle);
+  QApplication::setFont(style::WindowFont());
+
+  std::unique_ptr<TForm1> window;
+  try {
+    window = std::make_unique<TForm1>(std::move(setup));
+  } catch (const std::exception& error) {
+    QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), QString::fromLocal8Bit(error.what()));
+    return kStartupFailed;
+  }
+  if (window->TerminationRequested()) return kStartupFailed;
+  CentreOnScreen(*window);
+  window->show();
+  return app.exec();
+}
