@@ -1,0 +1,29 @@
+#include "chip/ClockCommand.h"
+
+#include "link/Transaction.h"
+
+namespace {
+constexpr uint8_t kDateTime = 0x03;
+constexpr int kYearBias = 48;
+}  // namespace
+
+QDateTime ComputerLocalTime() { return QDateTime::currentDateTime(); }
+
+std::array<uint8_t, 6> ClockPayload(const QDateTime& localTime) {
+  const QDate date = localTime.date();
+  const QTime time = localTime.time();
+  return {static_cast<uint8_t>(date.year() + kYearBias), static_cast<uint8_t>(date.month()),
+          static_cast<uint8_t>(date.day()),              static_cast<uint8_t>(time.hour()),
+          static_cast<uint8_t>(time.minute()),           static_cast<uint8_t>(time.second())};
+}
+
+bool SendClock(Bench& bench, const LocalClock& clock) {
+  CommandStyle style;
+  style.operation = QStringLiteral("日期时间设置命令");
+  Transaction transaction(bench, style);
+  if (!transaction.IsOpen()) return false;
+  const auto payload = ClockPayload(clock());
+  if (!transaction.Exchange(kDateTime, payload)) return false;
+  transaction.Succeed();
+  return true;
+}

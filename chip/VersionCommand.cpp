@@ -1,0 +1,60 @@
+#include "chip/VersionCommand.h"
+
+#include <QByteArray>
+
+#include "link/Transaction.h"
+#include "text/TextBytes.h"
+
+namespace {
+
+constexpr uint8_t kReadVersion = 0x00;
+constexpr uint8_t kVersionRequest = 0xFF;
+constexpr int kMinReply = 21;
+constexpr int kMinTextLength = 5;
+
+const QString kOperation = QStringLiteral("读芯片版本号");
+
+void ShowOutcome(Bench& bench, const QString& outcome) {
+  bench.status.ShowStatus(kOperation + QStringLiteral("：") + outcome);
+}
+
+// Collects bytes until 100 ms pass without one, or until the reply is too
+// long to be a version anyway.
+int ReadRawReply(Bench& bench) {
+  uint8_t* buffer = bench.frames.data();
+  int count = 0;
+  while (count < version::kReadLimit && bench.port.PortRead(buffer + count, 1) == 1) ++count;
+  return count;
+}
+
+}  // namespace
+
+namespace version {
+QString Unknown() { return QStringLiteral("未知版本"); }
+}  // namespace version
+
+std::optional<QString> ParseVersionReply(const uint8_t* reply, int count) {
+  if (count < kMinReply || count >= version::kReadLimit) return std::nullopt;
+  const int length = reply[0];
+  if (length < kMinTextLength || length >= count) return std::nullopt;
+  const char* text = reinterpret_cast<const char*>(reply + 1);
+  return GbkText(QByteArray(text, static_cast<qsizetype>(qstrnlen(text, length))));
+}
+
+std::optional<QString> ReadChipVersion(Bench& bench) {
+  CommandStyle style;
+  style.operation = kOperation;
+  Transaction transaction(bench, style);
+  if (!transaction.IsOpen()) return std::nullopt;
+
+  uint8_t* buffer = bench.frames.data();
+  const uint8_t request[] = {kVersionRequest};
+  const int length = BuildFrame(buffer, kReadVersion, request);
+  if (!WriteFrame(bench.port, buffer, length)) {
+    ShowOutcome(bench, msg::SendFailed());
+    return version::Unknown();
+  }
+  const std::optional<QString> text = ParseVersionReply(buffer, ReadRawReply(bench));
+  ShowOutcome(bench, text ? QStringLiteral("读取成功") : msg::NoReply());
+  return text.value_or(version::Unknown());
+}

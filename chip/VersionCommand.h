@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "link/Bench.h"
+
+namespace version {
+// EditVersion's text whenever no version could be read.
+QString Unknown();  // "未知版本"
+// The reply is read one byte at a time until the line falls silent; a reply
+// this long is refused anyway, so reading stops here.
+constexpr int kReadLimit = 255;
+}  // namespace version
+
+// The version text of a raw reply of count bytes: a length byte L, then L
+// bytes of GBK text (cut at the first zero byte). Accepted only when
+// 20 < count < 255 and 4 < L < count.
+std::optional<QString> ParseVersionReply(const uint8_t* reply, int count);
+
+// Reads the chip's version and reports the outcome. Returns the new text of
+// EditVersion, or nothing when the port could not be opened (EditVersion
+// stays as it was).
+std::optional<QString> ReadChipVersion(Bench& bench);
