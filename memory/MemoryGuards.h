@@ -1,0 +1,55 @@
+#pragma once
+#include "link/Bench.h"
+
+// The port of one download, opened at the window's port and rate and closed
+// on every way out. Unlike Transaction it records nothing: a download writes
+// its own record lines.
+class OpenedPort {
+ public:
+  explicit OpenedPort(Bench& bench) : port_(bench.port) { open_ = port_.OpenPort(bench.portName, bench.rate); }
+  ~OpenedPort() { Close(); }
+  OpenedPort(const OpenedPort&) = delete;
+  OpenedPort& operator=(const OpenedPort&) = delete;
+
+  bool IsOpen() const { return open_; }
+  void Close() {
+    if (open_) port_.ClosePort();
+    open_ = false;
+  }
+
+ private:
+  Port& port_;
+  bool open_ = false;
+};
+
+// A long download with the window disabled, the wait cursor and the progress
+// bar shown; all undone on every way out.
+class LockedWindow {
+ public:
+  explicit LockedWindow(Desktop& desktop) : desktop_(desktop) {
+    desktop_.SetWindowEnabled(false);
+    desktop_.SetBusy(true);
+  }
+  ~LockedWindow() {
+    desktop_.ShowProgress(-1);
+    desktop_.SetBusy(false);
+    desktop_.SetWindowEnabled(true);
+  }
+  LockedWindow(const LockedWindow&) = delete;
+  LockedWindow& operator=(const LockedWindow&) = delete;
+
+ private:
+  Desktop& desktop_;
+};
+
+// The wait cursor for a download that keeps the window enabled.
+class BusyCursor {
+ public:
+  explicit BusyCursor(Desktop& desktop) : desktop_(desktop) { desktop_.SetBusy(true); }
+  ~BusyCursor() { desktop_.SetBusy(false); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  Desktop& desktop_;
+};

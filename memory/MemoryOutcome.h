@@ -1,0 +1,7 @@
+#pragma once
+
+// What a memory command asks of the window when it ends.
+struct MemoryOutcome {
+  // The application is brought to the front once a download has run.
+  bool bringToFront = false;
+};

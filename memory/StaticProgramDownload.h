@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+#include "link/Bench.h"
+#include "memory/MemoryOutcome.h"
+
+struct StaticProgramInputs {
+  QString appDirectory;  // where "User.cfg" is written
+};
+
+// Asks for a static command file, builds the power-up program from it, saves
+// it as "User.cfg" (through a temporary file, so a failed write leaves the
+// old one whole) and, if the user agrees, downloads it into internal memory.
+// After the file is written the outcome goes only to the communication
+// record; the status line shows only failures up to then and a port that
+// cannot be opened.
+MemoryOutcome GenerateAndDownloadStaticProgram(Bench& bench, const StaticProgramInputs& inputs);
