@@ -63,7 +63,8 @@ int ReadFrame(Port& port, uint8_t* buffer, int firstWaitMs, int nextWaitMs) {
     }
     if (reset) {
       // A line that keeps talking without ever forming a frame would renew
-      // the allowance for ever; a valid reply never gets here.
+      // the allowance for ever. A clean reply never resets, so however slowly
+      // it comes within the waits it is still accepted.
       if (port.NowMs() >= giveUpAt) return 0;
       pos = 0;
       left = firstCount;
