@@ -28,7 +28,7 @@ struct BlockHeadControls {
 };
 
 struct BlockPageControls {
-  int PageBlock = 0;  // the active sub-page (BlockPage)
+  int PageBlock = 0;  // the active sub-page (BlockSubPage)
   int ComboDateTimeSelect = 0;
   int ComboSwitchSelect = 0;
   int ComboInfoSelect = 0;

@@ -62,7 +62,7 @@ struct StructText {
 };
 
 // The sub-pages of the information-area page, in page order.
-enum BlockPage { kDateTimePage = 0, kSwitchPage = 1, kInfoPage = 2, kTextPage = 3, kBlockPageCount = 4 };
+enum BlockSubPage { kDateTimePage = 0, kSwitchPage = 1, kInfoPage = 2, kTextPage = 3, kBlockPageCount = 4 };
 
 struct BlockRecords {
   std::array<DateTimeBlock, 2> dateTime{};  // 设置日期, 设置时间

@@ -100,7 +100,9 @@ TEST(BlockCommand, FailuresShowOneMessage) {
       EXPECT_EQ(t.s.sinks.lines.first(), "【设置日期命令】");
       EXPECT_EQ(t.s.sinks.lines.last(), "");
     }
-    if (c.lines == 3) EXPECT_TRUE(t.s.sinks.lines[1].startsWith("发送：55 AA 04 21 "));
+    if (c.lines == 3) {
+      EXPECT_TRUE(t.s.sinks.lines[1].startsWith("发送：55 AA 04 21 "));
+    }
     EXPECT_FALSE(t.s.link.IsOpen());
   }
 }
