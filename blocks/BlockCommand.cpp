@@ -1,0 +1,79 @@
+#include "blocks/BlockCommand.h"
+
+#include "blocks/BlockFrame.h"
+#include "link/Transaction.h"
+
+namespace {
+
+// Keeps the port open for one action and closes it on every way out.
+class OpenedPort {
+ public:
+  explicit OpenedPort(Port& port) : port_(port) {}
+  ~OpenedPort() { port_.ClosePort(); }
+  OpenedPort(const OpenedPort&) = delete;
+  OpenedPort& operator=(const OpenedPort&) = delete;
+
+ private:
+  Port& port_;
+};
+
+QString AddressText(uint32_t address) {
+  return QStringLiteral("%1").arg(address, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+bool DownloadTextFile(Bench& bench, StructText& record, const BlockCommandInputs& inputs,
+                      const TextDownload& download) {
+  const TextDownloadRequest request{record.fileName, inputs.memoryCapacity, AddressText(record.memoryAddress),
+                                    inputs.index};
+  const std::optional<uint32_t> length = download ? download(bench, request) : std::nullopt;
+  if (!length) return false;
+  record.fileLength = *length;
+  return true;
+}
+
+}  // namespace
+
+void RunBlockCommand(Bench& bench, BlockRecords& records, const BlockCommandInputs& inputs,
+                     const TextDownload& download) {
+  const QString name = BlockSelectorItems(inputs.page).value(inputs.index);
+  if (name.isEmpty()) return;  // no area selected: nothing to send
+
+  if (!bench.port.OpenPort(bench.portName, bench.rate)) {
+    bench.status.ShowStatus(msg::PortFailed());
+    return;
+  }
+  OpenedPort opened(bench.port);
+  CommandStyle style;
+  style.operation = name + QStringLiteral("命令");
+
+  if (inputs.page == kTextPage && !DownloadTextFile(bench, records.texts[inputs.index], inputs, download)) {
+    // The download has recorded its own lines.
+    bench.port.ClosePort();
+    bench.status.ShowStatus(msg::Failed(style.operation, QStringLiteral("文件下载失败")));
+    return;
+  }
+
+  // Built after the download, which sets the text area's file length.
+  const std::vector<uint8_t> payload = *BlockPayload(records, inputs.page, inputs.index);
+  bench.log.LogText(QStringLiteral("【") + style.operation + QStringLiteral("】"));
+  switch (ExchangeFrame(bench, style, kBlockCommandCode, payload)) {
+    case Exchanged::Accepted:
+      bench.status.ShowStatus(msg::Succeeded(style.operation));
+      break;
+    case Exchanged::SendFailed:
+      bench.status.ShowStatus(msg::Failed(style.operation, msg::SendFailed()));
+      break;
+    case Exchanged::NoReply:
+      bench.status.ShowStatus(msg::Failed(style.operation, msg::NoReply()));
+      break;
+  }
+  bench.port.ClosePort();
+  bench.log.LogBlankLine();
+}
+
+std::optional<QString> ChooseTextFile(Desktop& desktop) {
+  constexpr int kTextFilesFilter = 1;
+  const QString path = desktop.OpenFileDialog(QStringLiteral("打开广告文本文件"), kTextFilesFilter);
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}

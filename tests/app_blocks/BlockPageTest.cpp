@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "BlockPageWindow.h"
+#include "app/BlockPage.h"
+
+namespace {
+
+// The window after start-up, with its controls at hand by name.
+struct Page {
+  std::unique_ptr<QWidget> window = MakeBlockPageWindow();
+  BlockPage& blocks = BlockPage::Of(window.get());
+
+  Page() { blocks.BlockAllInit(); }
+
+  template <typename T = QLineEdit>
+  T* Get(const char* name) {
+    T* control = window->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  QString Text(const char* name) { return Get(name)->text(); }
+  void Type(const char* name, const QString& text) { Get(name)->setText(text); }
+  void Show(int page, const char* selector, int index) {
+    Get<QTabWidget>("PageBlock")->setCurrentIndex(page);
+    Get<QComboBox>(selector)->setCurrentIndex(index);
+  }
+};
+
+TEST(BlockPage, StartUpShowsTheDateRecord) {
+  Page p;
+  EXPECT_TRUE(p.blocks.missing().isEmpty()) << p.blocks.missing().join(' ').toStdString();
+  EXPECT_EQ(&BlockPage::Of(p.window.get()), &p.blocks);
+  EXPECT_EQ(p.Get<QTabWidget>("PageBlock")->currentIndex(), 0);
+  EXPECT_EQ(p.Get<QComboBox>("ComboDateTimeSelect")->currentIndex(), 0);
+  EXPECT_EQ(p.Text("ComboDateTimeFormat"), "xx/xx/xx");
+  EXPECT_EQ(p.Text("EditBlockLeft"), "422");
+  EXPECT_EQ(p.Text("EditBlockTop"), "10");
+  EXPECT_EQ(p.Text("EditBlockRight"), "566");
+  EXPECT_EQ(p.Text("EditBlockBottom"), "44");
+  EXPECT_EQ(p.Text("EditSwitchLowString"), "输入1低电平");
+  EXPECT_EQ(p.Text("EditTextAddress"), "001FE000");
+  EXPECT_EQ(p.blocks.records().switches[4].header.top, 181);
+}
+
+TEST(BlockPage, CorrectionsShowInTheEditAtOnce) {
+  struct Case {
+    int page;
+    const char* control;
+    QString typed;
+    QString shown;
+  };
+  const Case cases[] = {
+      {0, "EditBlockLeft", "", "0"},
+      {0, "EditBlockTop", "", "0"},
+      {0, "EditBlockRight", "", "575"},
+      {0, "EditBlockBottom", "", "511"},
+      {0, "EditBlockRight", "600", "575"},
+      {0, "EditBlockBottom", "512", "511"},
+      {0, "EditBlockBottom", "511", "511"},
+      {0, "ComboDateTimeFormat", "xx/xx/", "xx/xx/  "},
+      {0, "ComboDateTimeFormat", "xxxx/xx/xx", "xxxx/xx/xx"},
+      {2, "EditInfoScale", "0", "1"},
+      {2, "EditInfoScale", "65536", "65535"},
+      {2, "EditInfoScale", "abc", "1000"},
+      {2, "EditInfoInit", "-32768", "-32767"},
+      {2, "EditInfoAlert", "4096", "4095"},
+      {2, "EditInfoAlert", "-1", "0"},
+      {3, "EditTextRepeat", "300", "3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + " <- " + c.typed.toStdString());
+    Page p;
+    p.Get<QTabWidget>("PageBlock")->setCurrentIndex(c.page);
+    p.Type(c.control, c.typed);
+    EXPECT_EQ(p.Text(c.control), c.shown);
+  }
+
+  Page time;
+  time.Show(0, "ComboDateTimeSelect", 1);
+  time.Type("ComboDateTimeFormat", "xx:xx:xx:x");
+  EXPECT_EQ(time.Text("ComboDateTimeFormat"), "xx:xx:xx");
+  EXPECT_EQ(time.blocks.records().dateTime[1].formatLength, 8);
+}
+
+TEST(BlockPage, EveryChangeIsStoredInTheSelectedRecordOnly) {
+  Page p;
+  p.Type("EditBlockRight", "600");
+  EXPECT_EQ(p.blocks.records().dateTime[0].header.right, 575);
+
+  p.Show(0, "ComboDateTimeSelect", 1);
+  EXPECT_EQ(p.Text("EditBlockTop"), "54");
+  EXPECT_EQ(p.Text("ComboDateTimeFormat"), "xx:xx:xx");
+  p.Get<QComboBox>("ComboBlockColor2")->setCurrentIndex(5);
+  EXPECT_EQ(p.blocks.records().dateTime[1].header.attributes2, 0x95);
+  EXPECT_EQ(p.blocks.records().dateTime[0].header.attributes2, 0x91);
+
+  p.Show(0, "ComboDateTimeSelect", 0);
+  EXPECT_EQ(p.Get<QComboBox>("ComboBlockColor2")->currentIndex(), 1);
+  EXPECT_EQ(p.Text("EditBlockTop"), "10");
+  EXPECT_EQ(p.Text("EditBlockRight"), "575");
+  EXPECT_EQ(p.Text("ComboDateTimeFormat"), "xx/xx/xx");
+
+  p.Get<QAbstractSlider>("ScrollBlockRow")->setValue(5);
+  EXPECT_EQ(p.blocks.records().dateTime[0].header.spacing, 0x52);
+  EXPECT_EQ(p.Get<QLabel>("LabelBlockRow")->text(), "5");
+}
+
+TEST(BlockPage, ChoosingAnotherAreaShowsItWithoutStoring) {
+  Page p;
+  const BlockRecords before = p.blocks.records();
+  p.Show(1, "ComboSwitchSelect", 1);
+  EXPECT_EQ(p.Text("EditBlockTop"), "91");
+  EXPECT_EQ(p.Text("EditBlockBottom"), "110");
+  EXPECT_EQ(p.Text("EditSwitchLowString"), "输入2低电平");
+  EXPECT_EQ(p.Text("EditSwitchHighString"), "输入2高电平");
+  EXPECT_EQ(p.blocks.records().dateTime[0].header.top, before.dateTime[0].header.top);
+  EXPECT_EQ(p.blocks.records().switches[0].header.top, before.switches[0].header.top);
+
+  p.Show(3, "ComboTextSelect", 1);
+  EXPECT_EQ(p.Text("EditTextAddress"), "001FF000");
+  EXPECT_EQ(p.Text("EditBlockTop"), "220");
+}
+
+}  // namespace

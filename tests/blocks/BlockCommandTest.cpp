@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "RecordingSinks.h"
+#include "blocks/BlockCommand.h"
+#include "blocks/BlockFrame.h"
+#include "blocks/BlockInit.h"
+#include "blocks/BlockSaveLoad.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void Ack(ScriptedLink& link, uint8_t code) {
+  link.Incoming({0x55, 0xAA, code, 0x01, 0x00, static_cast<uint8_t>(code + 1)});
+}
+
+struct Started {
+  BlockRecords records;
+  BlockPageControls controls;
+  ScriptedBench s;
+  Started() {
+    BlockAllInit(records, controls);
+    s.link.onWrite = [](ScriptedLink& l, std::span<const uint8_t> w) { Ack(l, w[2]); };
+  }
+  void Edit(const std::function<void(BlockPageControls&)>& change) {
+    change(controls);
+    BlockAllSave(records, controls);
+  }
+  void Send(int page, int index, const TextDownload& download = {}) {
+    RunBlockCommand(s.bench, records, {page, index, 3}, download);
+  }
+};
+
+QString Hex(const Bytes& bytes) {
+  QString out;
+  for (uint8_t b : bytes) out += QStringLiteral("%1 ").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+  return out.trimmed();
+}
+
+TEST(BlockCommand, DateAndTimeFramesByteForByte) {
+  struct Case {
+    const char* name;
+    int index;
+    std::function<void(BlockPageControls&)> change;
+    QString frame;
+  };
+  const Case cases[] = {
+      {"start-up date", 0, {},
+       "55 AA 04 21 00 80 90 91 22 01 A6 00 0A 02 36 00 2C 00 00 00 00 00 00 00 00 08 "
+       "78 78 2F 78 78 2F 78 78 00 00 00 33"},
+      {"start-up time", 1, {},
+       "55 AA 04 21 01 80 90 91 22 01 A6 00 36 02 36 00 58 00 00 00 00 00 00 00 00 08 "
+       "78 78 3A 78 78 3A 78 78 00 00 00 A2"},
+      {"ten-character date format", 0, [](BlockPageControls& c) { c.ComboDateTimeFormat = "xxxx/xx/xx"; },
+       "55 AA 04 21 00 80 90 91 22 01 A6 00 0A 02 36 00 2C 80 00 00 00 00 00 00 00 0A "
+       "78 78 78 78 2F 78 78 2F 78 78 00 A5"},
+      {"area disabled", 0, [](BlockPageControls& c) { c.head.CheckBlockEnable = false; },
+       "55 AA 04 21 00 00 90 91 22 01 A6 00 0A 02 36 00 2C 00 00 00 00 00 00 00 00 08 "
+       "78 78 2F 78 78 2F 78 78 00 00 00 B3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Started t;
+    t.controls.ComboDateTimeSelect = c.index;
+    BlockAllLoad(t.records, t.controls);
+    if (c.change) t.Edit(c.change);
+    t.Send(kDateTimePage, c.index);
+    ASSERT_EQ(t.s.link.writes.size(), 1u);
+    EXPECT_EQ(Hex(t.s.link.writes[0]), c.frame);
+    const QString op = c.index == 0 ? "设置日期命令" : "设置时间命令";
+    EXPECT_EQ(t.s.sinks.statuses, QStringList{op + "成功：请查看通信数据记录以获得更多信息"});
+    EXPECT_EQ(t.s.sinks.lines, (QStringList{"【" + op + "】", "发送：" + c.frame + " ", "接收：55 AA 04 01 00 05 ", ""}));
+    EXPECT_FALSE(t.s.link.IsOpen());
+  }
+}
+
+TEST(BlockCommand, FailuresShowOneMessage) {
+  struct Case {
+    const char* name;
+    std::function<void(ScriptedLink&)> arrange;
+    QString status;
+    int lines;
+  };
+  const Case cases[] = {
+      {"port missing", [](ScriptedLink& l) { l.refuseOpen = true; },
+       "通信失败：请检查串口是否存在或被其他程序占用", 0},
+      {"short write", [](ScriptedLink& l) { l.writeLimit = 3; }, "设置日期命令失败：发送命令失败", 2},
+      {"no reply", [](ScriptedLink& l) { l.onWrite = nullptr; }, "设置日期命令失败：接收响应失败", 3},
+      {"other code", [](ScriptedLink& l) { l.onWrite = [](ScriptedLink& x, auto) { Ack(x, 0x03); }; },
+       "设置日期命令失败：接收响应失败", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Started t;
+    c.arrange(t.s.link);
+    t.Send(kDateTimePage, 0);
+    EXPECT_EQ(t.s.sinks.statuses, QStringList{c.status});
+    ASSERT_EQ(t.s.sinks.lines.size(), c.lines);
+    if (c.lines > 0) {
+      EXPECT_EQ(t.s.sinks.lines.first(), "【设置日期命令】");
+      EXPECT_EQ(t.s.sinks.lines.last(), "");
+    }
+    if (c.lines == 3) {
+      EXPECT_TRUE(t.s.sinks.lines[1].startsWith("发送：55 AA 04 21 "));
+    }
+    EXPECT_FALSE(t.s.link.IsOpen());
+  }
+}
+
+TEST(BlockCommand, HiddenKindsShareOneLayout) {
+  Started t;
+  t.controls.PageBlock = kInfoPage;
+  t.controls.ComboInfoSelect = 1;
+  BlockAllLoad(t.records, t.controls);
+  t.Edit([](BlockPageControls& c) {
+    c.ComboInfoDot = 2;
+    c.ComboInfoRefresh = 10;
+    c.EditInfoAlert = "4095";
+    c.EditInfoScale = "65535";
+    c.EditInfoInit = "-2";
+  });
+  const Bytes data = *BlockPayload(t.records, kInfoPage, 1);
+  ASSERT_EQ(data.size(), 65u);
+  EXPECT_EQ(data[0], 8);  // area number of AD通道2
+  EXPECT_EQ(Hex(Bytes(data.begin() + 1, data.begin() + 13)), "80 90 91 22 00 01 00 1F 01 2B 00 32");
+  EXPECT_EQ(Hex(Bytes(data.begin() + 13, data.begin() + 21)), "02 0A 0F FF FF FF FF FE");
+  EXPECT_EQ(data[21], 25);  // "AD通道2数值：************" in GBK
+  EXPECT_EQ(data[22], 'A');
+
+  const Bytes sw = *BlockPayload(t.records, kSwitchPage, 4);
+  ASSERT_EQ(sw.size(), 65u);
+  EXPECT_EQ(sw[0], 6);
+  EXPECT_EQ(sw[21], 11);                 // "输出2低电平"
+  EXPECT_EQ(sw[21 + 1 + 21], 11);        // "输出2高电平"
+  EXPECT_EQ(Hex(Bytes(sw.begin() + 13, sw.begin() + 21)), "00 00 00 00 00 00 00 00");
+
+  t.records.texts[1].fileLength = 0x1234;
+  const Bytes text = *BlockPayload(t.records, kTextPage, 1);
+  ASSERT_EQ(text.size(), 33u);
+  EXPECT_EQ(text[0], 10);
+  EXPECT_EQ(Hex(Bytes(text.begin() + 13, text.end())),
+            "03 05 00 00 00 00 00 00 00 00 12 34 00 00 00 00 00 1F F0 00");
+
+  EXPECT_FALSE(BlockPayload(t.records, kSwitchPage, 5));
+  EXPECT_FALSE(BlockPayload(t.records, 4, 0));
+}
+
+TEST(BlockCommand, TextAreaDownloadsItsFileFirst) {
+  Started t;
+  t.records.texts[1].fileName = "/data/ad.txt";
+  t.records.texts[1].fileLength = 77;
+  TextDownloadRequest asked;
+  bool portOpenDuringDownload = false;
+  auto failing = [&](Bench& b, const TextDownloadRequest& r) -> std::optional<uint32_t> {
+    asked = r;
+    portOpenDuringDownload = b.port.IsOpen();
+    b.log.LogText("文件下载失败：打开文件失败");
+    b.log.LogBlankLine();
+    return std::nullopt;
+  };
+  t.Send(kTextPage, 1, failing);
+  EXPECT_TRUE(portOpenDuringDownload);
+  EXPECT_EQ(asked.path, "/data/ad.txt");
+  EXPECT_EQ(asked.addressText, "001FF000");
+  EXPECT_EQ(asked.memoryCapacity, 3);
+  EXPECT_EQ(asked.textArea, 1);
+  EXPECT_TRUE(t.s.link.writes.empty());
+  EXPECT_EQ(t.s.sinks.statuses, QStringList{"文本区2命令失败：文件下载失败"});
+  EXPECT_EQ(t.s.sinks.lines, (QStringList{"文件下载失败：打开文件失败", ""}));
+  EXPECT_EQ(t.records.texts[1].fileLength, 77u);
+  EXPECT_FALSE(t.s.link.IsOpen());
+
+  Started ok;
+  ok.Send(kTextPage, 0, [](Bench&, const TextDownloadRequest&) { return std::optional<uint32_t>(300); });
+  EXPECT_EQ(ok.records.texts[0].fileLength, 300u);
+  ASSERT_EQ(ok.s.link.writes.size(), 1u);
+  EXPECT_EQ(ok.s.link.writes[0][4], 9);  // area number of 文本区1
+  EXPECT_EQ(ok.s.link.writes[0][4 + 21 + 2], 0x01);  // the new length, high byte first: 00 00 01 2C
+  EXPECT_EQ(ok.s.link.writes[0][4 + 21 + 3], 0x2C);
+  EXPECT_EQ(ok.s.sinks.lastStatus(), "文本区1命令成功：请查看通信数据记录以获得更多信息");
+}
+
+TEST(BlockCommand, ChoosingATextFile) {
+  ScriptedDesktop desktop;
+  desktop.files = {"/home/u/a.txt", ""};
+  EXPECT_EQ(ChooseTextFile(desktop), std::optional<QString>("/home/u/a.txt"));
+  EXPECT_EQ(ChooseTextFile(desktop), std::nullopt);
+  EXPECT_EQ(desktop.dialogTitles, (QStringList{"打开广告文本文件", "打开广告文本文件"}));
+  EXPECT_EQ(desktop.dialogFilters, (QList<int>{1, 1}));
+}
+
+}  // namespace
