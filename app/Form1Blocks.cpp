@@ -1,9 +1,23 @@
 // The information areas of the first overlay page and their command.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/BlockPage.h"
 #include "app/Form1.h"
+#include "blocks/BlockCommand.h"
 
-// Fills the information-area records and controls at start-up; until it does,
-// the page shows the window's own defaults.
-void TForm1::BlockAllInit() {}
+// Fills the information-area records from the page's form values and shows
+// the date record.
+void TForm1::BlockAllInit() { BlockPage::Of(this).BlockAllInit(); }
 
-void TForm1::BtnBlockCmdClick() {}
-void TForm1::EditTextFileClick() {}
+void TForm1::BtnBlockCmdClick() {
+  BlockPage& page = BlockPage::Of(this);
+  const BlockPageControls shown = page.Read();
+  Bench bench = MakeBench();
+  RunBlockCommand(bench, page.records(), {shown.PageBlock, shown.Selected(), ComboType->currentIndex()});
+}
+
+void TForm1::EditTextFileClick() {
+  // Setting the text stores it as the selected text area's file.
+  if (const auto path = ChooseTextFile(*this)) EditTextFile->setText(*path);
+}

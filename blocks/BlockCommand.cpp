@@ -2,6 +2,7 @@
 
 #include "blocks/BlockFrame.h"
 #include "link/Transaction.h"
+#include "memory/FileDownload.h"
 
 namespace {
 
@@ -21,20 +22,16 @@ QString AddressText(uint32_t address) {
   return QStringLiteral("%1").arg(address, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-bool DownloadTextFile(Bench& bench, StructText& record, const BlockCommandInputs& inputs,
-                      const TextDownload& download) {
-  const TextDownloadRequest request{record.fileName, inputs.memoryCapacity, AddressText(record.memoryAddress),
-                                    inputs.index};
-  const std::optional<uint32_t> length = download ? download(bench, request) : std::nullopt;
-  if (!length) return false;
-  record.fileLength = *length;
-  return true;
+bool DownloadTextFile(Bench& bench, StructText& record, const BlockCommandInputs& inputs) {
+  const FileDownloadResult result =
+      FileDownload(bench, {record.fileName, inputs.memoryCapacity, AddressText(record.memoryAddress), inputs.index});
+  if (result.done) record.fileLength = result.fileLength;
+  return result.done;
 }
 
 }  // namespace
 
-void RunBlockCommand(Bench& bench, BlockRecords& records, const BlockCommandInputs& inputs,
-                     const TextDownload& download) {
+void RunBlockCommand(Bench& bench, BlockRecords& records, const BlockCommandInputs& inputs) {
   const QString name = BlockSelectorItems(inputs.page).value(inputs.index);
   if (name.isEmpty()) return;  // no area selected: nothing to send
 
@@ -46,11 +43,13 @@ void RunBlockCommand(Bench& bench, BlockRecords& records, const BlockCommandInpu
   CommandStyle style;
   style.operation = name + QStringLiteral("命令");
 
-  if (inputs.page == kTextPage && !DownloadTextFile(bench, records.texts[inputs.index], inputs, download)) {
-    // The download has recorded its own lines.
-    bench.port.ClosePort();
-    bench.status.ShowStatus(msg::Failed(style.operation, QStringLiteral("文件下载失败")));
-    return;
+  if (inputs.page == kTextPage) {
+    if (!DownloadTextFile(bench, records.texts[inputs.index], inputs)) {
+      // The download has recorded its own lines.
+      bench.port.ClosePort();
+      bench.status.ShowStatus(msg::Failed(style.operation, QStringLiteral("文件下载失败")));
+      return;
+    }
   }
 
   // Built after the download, which sets the text area's file length.

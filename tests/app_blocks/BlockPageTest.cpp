@@ -6,17 +6,27 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "BlockPageWindow.h"
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "ScriptedDesktop.h"
+#include "ScriptedLink.h"
+#include "app/AppDirectory.h"
 #include "app/BlockPage.h"
+#include "app/Form1.h"
 
 namespace {
 
-// The window after start-up, with its controls at hand by name.
+// The main window after start-up, on a scripted link and desktop, with its
+// controls at hand by name.
 struct Page {
-  std::unique_ptr<QWidget> window = MakeBlockPageWindow();
+  QTemporaryDir folder;
+  ScriptedLink link;
+  ScriptedDesktop desktop;
+  std::unique_ptr<TForm1> window = std::make_unique<TForm1>(
+      Form1Setup{AppDirectoryFrom(folder.path()), &link, [](const QString&) { return QString(); }, &desktop});
   BlockPage& blocks = BlockPage::Of(window.get());
-
-  Page() { blocks.BlockAllInit(); }
 
   template <typename T = QLineEdit>
   T* Get(const char* name) {
@@ -125,6 +135,34 @@ TEST(BlockPage, ChoosingAnotherAreaShowsItWithoutStoring) {
   p.Show(3, "ComboTextSelect", 1);
   EXPECT_EQ(p.Text("EditTextAddress"), "001FF000");
   EXPECT_EQ(p.Text("EditBlockTop"), "220");
+}
+
+TEST(BlockPage, TheButtonSendsTheSelectedRecord) {
+  Page p;
+  p.link.onWrite = [](ScriptedLink& l, std::span<const uint8_t> w) {
+    l.Incoming({0x55, 0xAA, w[2], 0x01, 0x01, static_cast<uint8_t>(w[2] + 2)});
+  };
+  p.Show(0, "ComboDateTimeSelect", 1);
+  p.Get<QPushButton>("BtnBlockCmd")->click();
+  ASSERT_EQ(p.link.writes.size(), 1u);
+  EXPECT_EQ(p.link.writes[0][4], 1);
+  EXPECT_EQ(p.link.writes[0].back(), 0xA2);
+  EXPECT_EQ(p.Get<QLabel>("StatusLine")->text(), "设置时间命令成功：请查看通信数据记录以获得更多信息");
+  EXPECT_TRUE(p.Get<QPlainTextEdit>("MemoProtocol")->toPlainText().contains("【设置时间命令】\n发送：55 AA 04 21 01 "))
+      << p.Get<QPlainTextEdit>("MemoProtocol")->toPlainText().toStdString();
+}
+
+TEST(BlockPage, ChoosingATextFileStoresItInTheSelectedArea) {
+  Page p;
+  p.Show(3, "ComboTextSelect", 1);
+  p.desktop.files = {"/data/second.txt", ""};
+  p.window->EditTextFileClick();
+  EXPECT_EQ(p.Text("EditTextFile"), "/data/second.txt");
+  EXPECT_EQ(p.blocks.records().texts[1].fileName, "/data/second.txt");
+  p.window->EditTextFileClick();  // cancelled
+  EXPECT_EQ(p.Text("EditTextFile"), "/data/second.txt");
+  EXPECT_EQ(p.desktop.dialogTitles.first(), "打开广告文本文件");
+  EXPECT_EQ(p.blocks.records().texts[0].fileName, "");
 }
 
 }  // namespace

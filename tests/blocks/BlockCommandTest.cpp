@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "RecordingSinks.h"
 #include "blocks/BlockCommand.h"
 #include "blocks/BlockFrame.h"
@@ -11,7 +14,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 void Ack(ScriptedLink& link, uint8_t code) {
-  link.Incoming({0x55, 0xAA, code, 0x01, 0x00, static_cast<uint8_t>(code + 1)});
+  link.Incoming({0x55, 0xAA, code, 0x01, 0x01, static_cast<uint8_t>(code + 2)});
 }
 
 struct Started {
@@ -26,9 +29,7 @@ struct Started {
     change(controls);
     BlockAllSave(records, controls);
   }
-  void Send(int page, int index, const TextDownload& download = {}) {
-    RunBlockCommand(s.bench, records, {page, index, 3}, download);
-  }
+  void Send(int page, int index) { RunBlockCommand(s.bench, records, {page, index, 3}); }
 };
 
 QString Hex(const Bytes& bytes) {
@@ -69,7 +70,7 @@ TEST(BlockCommand, DateAndTimeFramesByteForByte) {
     EXPECT_EQ(Hex(t.s.link.writes[0]), c.frame);
     const QString op = c.index == 0 ? "设置日期命令" : "设置时间命令";
     EXPECT_EQ(t.s.sinks.statuses, QStringList{op + "成功：请查看通信数据记录以获得更多信息"});
-    EXPECT_EQ(t.s.sinks.lines, (QStringList{"【" + op + "】", "发送：" + c.frame + " ", "接收：55 AA 04 01 00 05 ", ""}));
+    EXPECT_EQ(t.s.sinks.lines, (QStringList{"【" + op + "】", "发送：" + c.frame + " ", "接收：55 AA 04 01 01 06 ", ""}));
     EXPECT_FALSE(t.s.link.IsOpen());
   }
 }
@@ -146,38 +147,38 @@ TEST(BlockCommand, HiddenKindsShareOneLayout) {
 }
 
 TEST(BlockCommand, TextAreaDownloadsItsFileFirst) {
-  Started t;
-  t.records.texts[1].fileName = "/data/ad.txt";
-  t.records.texts[1].fileLength = 77;
-  TextDownloadRequest asked;
-  bool portOpenDuringDownload = false;
-  auto failing = [&](Bench& b, const TextDownloadRequest& r) -> std::optional<uint32_t> {
-    asked = r;
-    portOpenDuringDownload = b.port.IsOpen();
-    b.log.LogText("文件下载失败：打开文件失败");
-    b.log.LogBlankLine();
-    return std::nullopt;
-  };
-  t.Send(kTextPage, 1, failing);
-  EXPECT_TRUE(portOpenDuringDownload);
-  EXPECT_EQ(asked.path, "/data/ad.txt");
-  EXPECT_EQ(asked.addressText, "001FF000");
-  EXPECT_EQ(asked.memoryCapacity, 3);
-  EXPECT_EQ(asked.textArea, 1);
-  EXPECT_TRUE(t.s.link.writes.empty());
-  EXPECT_EQ(t.s.sinks.statuses, QStringList{"文本区2命令失败：文件下载失败"});
-  EXPECT_EQ(t.s.sinks.lines, (QStringList{"文件下载失败：打开文件失败", ""}));
-  EXPECT_EQ(t.records.texts[1].fileLength, 77u);
-  EXPECT_FALSE(t.s.link.IsOpen());
+  Started refused;
+  refused.records.texts[1].fileName = "/nonexistent/ad.txt";
+  refused.records.texts[1].fileLength = 77;
+  refused.Send(kTextPage, 1);
+  EXPECT_TRUE(refused.s.link.writes.empty());
+  EXPECT_EQ(refused.s.sinks.statuses, QStringList{"文本区2命令失败：文件下载失败"});
+  EXPECT_EQ(refused.s.sinks.lines, (QStringList{"文件下载失败：打开文件失败", ""}));
+  EXPECT_EQ(refused.records.texts[1].fileLength, 77u);
+  EXPECT_FALSE(refused.s.link.IsOpen());
 
+  QTemporaryDir dir;
+  QFile file(dir.filePath("ad.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(300, 'a'));
+  file.close();
   Started ok;
-  ok.Send(kTextPage, 0, [](Bench&, const TextDownloadRequest&) { return std::optional<uint32_t>(300); });
+  ok.records.texts[0].fileName = file.fileName();
+  ok.Send(kTextPage, 0);
   EXPECT_EQ(ok.records.texts[0].fileLength, 300u);
-  ASSERT_EQ(ok.s.link.writes.size(), 1u);
-  EXPECT_EQ(ok.s.link.writes[0][4], 9);  // area number of 文本区1
-  EXPECT_EQ(ok.s.link.writes[0][4 + 21 + 2], 0x01);  // the new length, high byte first: 00 00 01 2C
-  EXPECT_EQ(ok.s.link.writes[0][4 + 21 + 3], 0x2C);
+  ASSERT_EQ(ok.s.link.writes.size(), 5u);  // erase, three blocks, the area
+  EXPECT_EQ(ok.s.link.writes[0][2], 0x0D);
+  const Bytes& area = ok.s.link.writes.back();
+  EXPECT_EQ(area[2], kBlockCommandCode);
+  EXPECT_EQ(area[4], 9);  // area number of 文本区1
+  EXPECT_EQ(Hex(Bytes(area.begin() + 4 + 21, area.begin() + 4 + 33)), "00 00 01 2C 00 00 00 00 00 1F E0 00");
   EXPECT_EQ(ok.s.sinks.lastStatus(), "文本区1命令成功：请查看通信数据记录以获得更多信息");
+  const QStringList& lines = ok.s.sinks.lines;
+  const qsizetype heading = lines.indexOf("【文本区1命令】");
+  ASSERT_GT(heading, 0);
+  EXPECT_EQ(lines[heading - 2], "文件下载成功");
+  EXPECT_EQ(lines.size(), heading + 4);
+  EXPECT_FALSE(ok.s.link.IsOpen());
 }
 
 TEST(BlockCommand, ChoosingATextFile) {
