@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -85,6 +86,14 @@ TEST(EditLimits, TypingStopsAtTheLimit) {
   FormFixture f;
   QLineEdit* edit = f.form->EditSwitchLowString;  // 20 bytes
   edit->clear();
-  QTest::keyClicks(edit, QString::fromUtf8("一二三四五六七八九十ab"));
+  // Chinese arrives from the input method, one committed character at a time.
+  for (QChar c : QString::fromUtf8("一二三四五六七八九十ab")) {
+    QInputMethodEvent typed;
+    typed.setCommitString(QString(c));
+    QCoreApplication::sendEvent(edit, &typed);
+  }
   EXPECT_EQ(edit->text(), QString::fromUtf8("一二三四五六七八九十"));
+  edit->setText(QStringLiteral("abc"));
+  QTest::keyClicks(edit, QStringLiteral("defghijklmnopqrstuvwxyz"));
+  EXPECT_EQ(edit->text(), QStringLiteral("abcdefghijklmnopqrst"));
 }
