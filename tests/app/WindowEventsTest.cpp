@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QTest>
@@ -96,4 +99,15 @@ TEST(EditLimits, TypingStopsAtTheLimit) {
   edit->setText(QStringLiteral("abc"));
   QTest::keyClicks(edit, QStringLiteral("defghijklmnopqrstuvwxyz"));
   EXPECT_EQ(edit->text(), QStringLiteral("abcdefghijklmnopqrst"));
+}
+
+TEST(WindowEvents, EnterRunsTheSearchUnlessAControlTakesIt) {
+  FormFixture f;
+  QSignalSpy searches(f.form->BtnSearchCmd, &QPushButton::clicked);
+  QTest::keyClick(f.form->EditStringLeft, Qt::Key_Return);
+  QTest::keyClick(f.form->UartBaud, Qt::Key_Enter);
+  EXPECT_EQ(searches.count(), 2);
+  // The record is typed into like any text; Enter there is a new line.
+  QTest::keyClick(f.form->MemoProtocol, Qt::Key_Return);
+  EXPECT_EQ(searches.count(), 2);
 }
