@@ -14,6 +14,7 @@ TEST(AppDirectory, RootStaysAndEveryOtherFolderGetsOneSeparator) {
   EXPECT_EQ(AppDirectoryFrom(QStringLiteral("/tmp")), QDir::toNativeSeparators("/tmp") + sep);
   EXPECT_EQ(AppDirectoryFrom(QStringLiteral("/tmp/a/b")), QDir::toNativeSeparators("/tmp/a/b") + sep);
   EXPECT_TRUE(CurrentAppDirectory().endsWith(sep));
+  EXPECT_EQ(AppDirectoryFrom(QString()), QString());
 }
 
 namespace {
