@@ -29,11 +29,18 @@ struct SimulatorOptions {
 
 // The simulated chip on a pseudo-terminal, served by a background thread.
 //
-//   SimulatorHost chip({.chip = {.probeRate = 115200}});
+//   SimulatorOptions options;            // 9600 baud, 1 MB external memory
+//   options.chip.probeRate = 115200;
+//   options.faults.silentAt = 3;         // no answer to the third command
+//   SimulatorHost chip(options);
 //   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
 //   SerialLink link([&](const QString&) { return chip.devicePath(); });
 //   ... run the tool's code on the link ...
-//   EXPECT_EQ(chip.Inspect([](const ChipSimulator& s) { return s.state().commandCount; }), 1);
+//   EXPECT_EQ(chip.CommandCount(), 1);
+//   EXPECT_TRUE(chip.Inspect([](const ChipSimulator& s) {
+//     return s.state().display.pixel(Plane::Foreground, 10, 10);
+//   }));
+//   chip.SetFaults({});                  // faults can change at any time
 //
 // The host keeps the slave side open itself, so the device survives the
 // tool's opening and closing it. The line rate is read from the settings the

@@ -11,11 +11,6 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes Repeat(size_t n, uint8_t b) { return Bytes(n, b); }
 
-Bytes Join(Bytes a, const Bytes& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 struct CommandCase {
   std::string name;
   uint8_t code;

@@ -15,6 +15,11 @@ inline std::vector<uint8_t> CommandFrame(uint8_t code, const std::vector<uint8_t
   return frame;
 }
 
+inline std::vector<uint8_t> Join(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 // The chip's 6-byte acknowledgement.
 inline std::vector<uint8_t> Ack(uint8_t code, uint8_t payload) {
   return {0x55, 0xAA, code, 0x01, payload, static_cast<uint8_t>(code + 1 + payload)};
