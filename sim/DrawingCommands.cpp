@@ -7,7 +7,6 @@ namespace {
 constexpr size_t kStringHeadLength = 10;
 constexpr size_t kPictureHeadLength = 7;
 constexpr size_t kDisplayMemoryHeadLength = 5;
-constexpr int kMaxRunBytes = DisplayPlanes::kRowBytes;
 
 Plane PlaneOf(uint8_t mode) { return (mode & 1) ? Plane::Background : Plane::Foreground; }
 
@@ -45,8 +44,8 @@ CommandResult RunDisplayMemory(ChipState& chip, Payload payload) {
   if (payload.size() <= kDisplayMemoryHeadLength) return CommandResult::Refused();
   const uint8_t mode = payload[0];
   const int continuous = payload[1], gap = payload[2];
-  // A run of no bytes would never place the data.
-  if (continuous < 1 || continuous > kMaxRunBytes || gap > kMaxRunBytes) return CommandResult::Refused();
+  // A run of no bytes cannot place the data.
+  if (continuous < 1) return CommandResult::Refused();
   WriteDisplayMemory(chip.display, PlaneOf(mode), static_cast<Combine>(mode >> 6), continuous, gap, Word(payload, 3),
                      payload.subspan(kDisplayMemoryHeadLength));
   return CommandResult::Drawn();

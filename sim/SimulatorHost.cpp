@@ -53,6 +53,11 @@ SimulatorHost::SimulatorHost(SimulatorOptions options)
       return;
     }
   }
+  // The first picture shows the empty screen and proves the path writable.
+  if (!options_.snapshotPath.isEmpty() && !SaveScreenPicture(ComposeScreen(simulator_->state()), options_.snapshotPath)) {
+    error_ = QStringLiteral("cannot write the snapshot %1").arg(options_.snapshotPath);
+    return;
+  }
   if (!OpenTerminal() || !MakeLink()) return;
   thread_ = std::thread([this] { Serve(); });
 }

@@ -108,7 +108,7 @@ TEST(SimulatorHostTest, LinkNamesTheDeviceForThePortMappingAndGoesAway) {
   EXPECT_FALSE(QFileInfo(linkPath).isSymLink());
 }
 
-TEST(SimulatorHostTest, LinkThatCannotBeMadeIsReported) {
+TEST(SimulatorHostTest, LinkOrFilesThatCannotBeMadeAreReported) {
   QTemporaryDir folder;
   QFile plain(folder.filePath(QStringLiteral("COM2")));
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
@@ -122,6 +122,8 @@ TEST(SimulatorHostTest, LinkThatCannotBeMadeIsReported) {
   EXPECT_FALSE(SimulatorHost(linkedAs(QStringLiteral("COM2"))).ok());
   EXPECT_TRUE(QFileInfo(plain.fileName()).isFile());  // a real file is never replaced
   EXPECT_FALSE(SimulatorHost(linkedAs(QStringLiteral("../COM1"))).ok());
+  EXPECT_FALSE(SimulatorHost(With([&](SimulatorOptions& o) { o.snapshotPath = folder.filePath("no/such/s.png"); })).ok());
+  EXPECT_FALSE(SimulatorHost(With([&](SimulatorOptions& o) { o.recordPath = folder.filePath("no/such/r.txt"); })).ok());
 }
 
 TEST(SimulatorHostTest, RecordAndSnapshotFollowEveryCommand) {
