@@ -18,6 +18,8 @@ struct BlockHeader {
   uint16_t top = 0;         // 0..511
   uint16_t right = 0;       // 0..575
   uint16_t bottom = 0;      // 0..511
+
+  bool operator==(const BlockHeader&) const = default;
 };
 
 struct DateTimeBlock {
@@ -26,6 +28,8 @@ struct DateTimeBlock {
   // 7 reserved bytes of the parameter area
   uint8_t formatLength = 0;  // 8..10
   std::array<uint8_t, 11> formatText{};
+
+  bool operator==(const DateTimeBlock&) const = default;
 };
 
 struct SwitchBlock {
@@ -36,6 +40,8 @@ struct SwitchBlock {
   std::array<uint8_t, 21> lowText{};
   uint8_t highLength = 0;
   std::array<uint8_t, 21> highText{};
+
+  bool operator==(const SwitchBlock&) const = default;
 };
 
 struct DataBlock {
@@ -47,6 +53,8 @@ struct DataBlock {
   int16_t baseValue = 0;       // -32767..32767
   uint8_t textLength = 0;
   std::array<uint8_t, 43> text{};
+
+  bool operator==(const DataBlock&) const = default;
 };
 
 struct StructText {
@@ -59,6 +67,8 @@ struct StructText {
   uint32_t reserved = 0;
   uint32_t memoryAddress = 0;  // in external memory
   QString fileName;
+
+  bool operator==(const StructText&) const = default;
 };
 
 // The sub-pages of the information-area page, in page order.
@@ -69,6 +79,8 @@ struct BlockRecords {
   std::array<SwitchBlock, 5> switches{};    // 输入1..3, 输出1..2
   std::array<DataBlock, 2> data{};          // AD通道1, AD通道2
   std::array<StructText, 2> texts{};        // 文本区1, 文本区2
+
+  bool operator==(const BlockRecords&) const = default;
 };
 
 // The items of the selector on each sub-page; the index is the record's.

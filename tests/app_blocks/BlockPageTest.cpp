@@ -15,6 +15,7 @@
 #include "app/AppDirectory.h"
 #include "app/BlockPage.h"
 #include "app/Form1.h"
+#include "blocks/BlockInit.h"
 
 namespace {
 
@@ -56,6 +57,12 @@ TEST(BlockPage, StartUpShowsTheDateRecord) {
   EXPECT_EQ(p.Text("EditSwitchLowString"), "输入1低电平");
   EXPECT_EQ(p.Text("EditTextAddress"), "001FE000");
   EXPECT_EQ(p.blocks.records().switches[4].header.top, 181);
+
+  // The window's form values give every record its start value.
+  BlockRecords expected;
+  BlockPageControls formValues;
+  BlockAllInit(expected, formValues);
+  EXPECT_TRUE(p.blocks.records() == expected);
 }
 
 TEST(BlockPage, CorrectionsShowInTheEditAtOnce) {
