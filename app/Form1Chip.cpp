@@ -18,6 +18,15 @@ QStringList ItemTexts(const QComboBox* list) {
   return texts;
 }
 
+void ShowParameters(TForm1& form, const ParameterFields& fields) {
+  form.EditRowOffsetEx->setText(fields.rowOffsetEx);
+  form.EditColumnOffsetEx->setText(fields.columnOffsetEx);
+  form.EditRowOffsetIn->setText(fields.rowOffsetIn);
+  form.EditColumnOffsetIn->setText(fields.columnOffsetIn);
+  form.CheckResp->setChecked(fields.priority);
+  form.CheckEnable->setChecked(fields.enable);
+}
+
 }  // namespace
 
 void TForm1::BtnSearchCmdClick() {
@@ -38,19 +47,6 @@ void TForm1::BtnVersionClick() {
   Bench bench = MakeBench();
   if (const auto version = ReadChipVersion(bench)) EditVersion->setText(*version);
 }
-
-namespace {
-
-void ShowParameters(TForm1& form, const ParameterFields& fields) {
-  form.EditRowOffsetEx->setText(fields.rowOffsetEx);
-  form.EditColumnOffsetEx->setText(fields.columnOffsetEx);
-  form.EditRowOffsetIn->setText(fields.rowOffsetIn);
-  form.EditColumnOffsetIn->setText(fields.columnOffsetIn);
-  form.CheckResp->setChecked(fields.priority);
-  form.CheckEnable->setChecked(fields.enable);
-}
-
-}  // namespace
 
 void TForm1::BtnConfigPalClick() { ShowParameters(*this, PalDefaults(*this)); }
 
