@@ -56,7 +56,7 @@ QScrollBar* SpacingScroll(const char* name) {
   scroll->setRange(0, 15);
   scroll->setPageStep(1);
   scroll->setValue(2);
-  scroll->setMinimumWidth(90);
+  scroll->setMinimumWidth(110);
   return scroll;
 }
 

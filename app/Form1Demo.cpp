@@ -7,4 +7,4 @@ void TForm1::BtnUserFontClick() {}
 void TForm1::BtnUserImageClick() {}
 void TForm1::BtnUserLibTestClick() {}
 
-void TForm1::PanelUserLibDblClick() { GroupUserLib->setVisible(!GroupUserLib->isVisible()); }
+void TForm1::PanelUserLibDblClick() { GroupUserLib->setVisible(GroupUserLib->isHidden()); }

@@ -46,9 +46,9 @@ AttributeControls AttributeGroup(const QString& title, int n, int colour) {
   c.size = List(name("ComboBlockSize").constData(), items::Magnifications(), 1);
   c.font = List(name("ComboBlockFont").constData(), items::FontMatrices(), 0);
   c.color = List(name("ComboBlockColor").constData(), items::ColorModes(), colour);
-  grid->addWidget(c.size, 1, 0, 1, 2);
-  grid->addWidget(c.font, 2, 0, 1, 2);
-  grid->addWidget(c.color, 3, 0, 1, 2);
+  grid->addWidget(c.size, 1, 0);
+  grid->addWidget(c.font, 1, 1);
+  grid->addWidget(c.color, 2, 0, 1, 2);
   return c;
 }
 
@@ -81,29 +81,34 @@ QWidget* TForm1::BuildTabBlock() {
   ComboBlockFont2 = two.font;
   ComboBlockColor2 = two.color;
 
-  // Spacing and rectangle, beside the two attribute groups.
-  auto* header = new QGridLayout;
-  header->setVerticalSpacing(4);
-  header->addWidget(CheckBlockEnable, 0, 0, 1, 3);
+  // Enable and spacing, the rectangle, then the two attribute groups.
+  auto* spacing = new QHBoxLayout;
+  spacing->addWidget(CheckBlockEnable);
+  spacing->addStretch(1);
   ScrollBlockRow = SpacingScroll("ScrollBlockRow");
   LabelBlockRow = SpacingLabel("LabelBlockRow");
   ScrollBlockColumn = SpacingScroll("ScrollBlockColumn");
   LabelBlockColumn = SpacingLabel("LabelBlockColumn");
-  AddField(header, 1, 0, QStringLiteral("行间距："), ScrollBlockRow);
-  header->addWidget(LabelBlockRow, 1, 2);
-  AddField(header, 2, 0, QStringLiteral("列间距："), ScrollBlockColumn);
-  header->addWidget(LabelBlockColumn, 2, 2);
-  EditBlockLeft = AddEdit(header, 3, 0, "EditBlockLeft", QStringLiteral("左上角X坐标："), QStringLiteral("422"), 3);
-  EditBlockTop = AddEdit(header, 4, 0, "EditBlockTop", QStringLiteral("左上角Y坐标："), QStringLiteral("10"), 3);
-  EditBlockRight = AddEdit(header, 5, 0, "EditBlockRight", QStringLiteral("右下角X坐标："), QStringLiteral("566"), 3);
-  EditBlockBottom =
-      AddEdit(header, 6, 0, "EditBlockBottom", QStringLiteral("右下角Y坐标："), QStringLiteral("44"), 3);
+  spacing->addWidget(Label(QStringLiteral("行间距：")));
+  spacing->addWidget(ScrollBlockRow);
+  spacing->addWidget(LabelBlockRow);
+  spacing->addWidget(Label(QStringLiteral("列间距：")));
+  spacing->addWidget(ScrollBlockColumn);
+  spacing->addWidget(LabelBlockColumn);
+  page->addLayout(spacing);
 
-  auto* top = new QHBoxLayout;
-  top->addLayout(header);
-  top->addWidget(GroupBlockParam1);
-  top->addWidget(GroupBlockParam2);
-  page->addLayout(top);
+  auto* rect = new QGridLayout;
+  rect->setVerticalSpacing(4);
+  EditBlockLeft = AddEdit(rect, 0, 0, "EditBlockLeft", QStringLiteral("左上角X坐标："), QStringLiteral("422"), 3);
+  EditBlockTop = AddEdit(rect, 0, 1, "EditBlockTop", QStringLiteral("左上角Y坐标："), QStringLiteral("10"), 3);
+  EditBlockRight = AddEdit(rect, 1, 0, "EditBlockRight", QStringLiteral("右下角X坐标："), QStringLiteral("566"), 3);
+  EditBlockBottom = AddEdit(rect, 1, 1, "EditBlockBottom", QStringLiteral("右下角Y坐标："), QStringLiteral("44"), 3);
+  page->addLayout(rect);
+
+  auto* groups = new QHBoxLayout;
+  groups->addWidget(GroupBlockParam1);
+  groups->addWidget(GroupBlockParam2);
+  page->addLayout(groups);
   page->addWidget(BuildPageBlock(), 1);
 
   BtnBlockCmd = Button("BtnBlockCmd", QStringLiteral("设置信息区"));
@@ -160,6 +165,7 @@ QWidget* TForm1::BuildPageBlock() {
                         QStringLiteral("连续12个*用于显示数值"));
   info->addWidget(Label(QStringLiteral("显示文本：")), 3, 0, Qt::AlignRight);
   info->addWidget(EditInfoString, 3, 1, 1, 3);
+  info->setRowStretch(4, 1);
 
   TabText = SubPage("TabText");
   auto* text = new QGridLayout(TabText);

@@ -128,9 +128,10 @@ QWidget* TForm1::BuildAnimationGroup() {
     auto* item = new QTreeWidgetItem({QStringLiteral("\\\\动画\\\\%1.bmp").arg(k), QStringLiteral("前景色")});
     ListAviImage->addTopLevelItem(item);
   }
-  ListAviImage->header()->setSectionResizeMode(QHeaderView::Stretch);
-  ListAviImage->setMinimumWidth(240);
-  row->addWidget(ListAviImage, 1);
+  ListAviImage->header()->setStretchLastSection(true);
+  ListAviImage->setColumnWidth(0, 110);
+  ListAviImage->setFixedWidth(236);
+  row->addWidget(ListAviImage);
 
   auto* grid = new QGridLayout;
   grid->setVerticalSpacing(4);
@@ -150,14 +151,12 @@ QWidget* TForm1::BuildAnimationGroup() {
   CheckAviSize = Check("CheckAviSize", QStringLiteral("动画放大两倍"), false);
   CheckAviEnable = Check("CheckAviEnable", QStringLiteral("使能动画显示"), true);
   CheckAviCtrl = Check("CheckAviCtrl", QStringLiteral("不下载图象帧"), false);
-  auto* checks = new QHBoxLayout;
-  checks->addWidget(CheckAviSize);
-  checks->addWidget(CheckAviEnable);
-  checks->addWidget(CheckAviCtrl);
-  grid->addLayout(checks, 4, 0, 1, 4);
+  grid->addWidget(CheckAviSize, 4, 0, 1, 2);
+  grid->addWidget(CheckAviEnable, 4, 2, 1, 2);
+  grid->addWidget(CheckAviCtrl, 5, 0, 1, 2);
   BtnAviCmd = Button("BtnAviCmd", QStringLiteral("动画叠加"));
-  grid->addWidget(BtnAviCmd, 5, 3, Qt::AlignRight);
+  grid->addWidget(BtnAviCmd, 5, 2, 1, 2, Qt::AlignRight);
   for (QLineEdit* edit : {EditAviWidth, EditAviHeight, EditAviLeft, EditAviTop}) edit->setMaximumWidth(60);
-  row->addLayout(grid);
+  row->addLayout(grid, 1);
   return group;
 }

@@ -1,0 +1,98 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "sim/ChipMemory.h"
+#include "sim/DisplayPlanes.h"
+
+// Everything the chip keeps, open to inspection.
+
+struct DisplayParameters {
+  bool overlayEnabled = true;
+  bool overlayPriority = true;
+  int rowOffsetIn = 8, rowOffsetEx = 8;
+  int columnOffsetIn = 8, columnOffsetEx = 8;
+};
+
+struct ChipClock {
+  bool set = false;
+  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+// A one-bit picture as the tool packs it: rows of ceil(width / 8) bytes,
+// leftmost point in bit 0.
+struct PackedPicture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rows;
+
+  static int RowBytes(int width) { return (width + 7) / 8; }
+  // Points beyond the rows that came (a short record) are not set.
+  bool pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    const size_t at = static_cast<size_t>(y) * RowBytes(width) + x / 8;
+    return at < rows.size() && ((rows[at] >> (x % 8)) & 1);
+  }
+};
+
+struct CursorState {
+  bool enabled = false;
+  int colorMode = 0;
+  int x = 0, y = 0;
+  PackedPicture bitmap;  // kept when a later command sends none
+};
+
+struct AnimationFrame {
+  bool received = false;
+  int colorMode = 0;
+  std::vector<uint8_t> rows;  // read with the control record's width and height
+};
+
+struct AnimationState {
+  std::array<AnimationFrame, 7> frames;
+  bool controlled = false;  // a control record has arrived
+  bool enabled = false;
+  int frameCount = 0;
+  bool doubled = false;
+  int speed = 0;
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct BannerState {
+  std::array<std::vector<uint8_t>, 15> paragraphs;  // GBK bytes as received
+  bool controlled = false;
+  bool enabled = false;
+  int paragraphCount = 0;
+  int speed = 0, step = 0;
+  uint8_t attributes = 0;
+  int spacing = 0;
+  int left = 0, right = 0, bottomDistance = 0;
+};
+
+// An information area as its command set it. Areas 0 (date) and 1 (time)
+// carry a format text; the other kinds are kept as their payload.
+struct InfoArea {
+  int selector = 0;
+  bool enabled = false;
+  uint8_t attributes1 = 0, attributes2 = 0, spacing = 0;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  std::vector<uint8_t> formatText;  // date and time only
+  std::vector<uint8_t> payload;     // the whole payload as received
+};
+
+struct ChipState {
+  ChipMemory externalMemory;
+  ChipMemory internalMemory;
+  DisplayPlanes display;
+  DisplayParameters parameters;
+  ChipClock clock;
+  CursorState cursor;
+  AnimationState animation;
+  BannerState banner;
+  std::map<int, InfoArea> infoAreas;  // by selector
+  uint8_t lastControl = 0;            // payload of the last one-byte system control
+
+  int commandCount = 0;                       // frames taken, probes not counted
+  std::vector<std::vector<uint8_t>> frames;   // every frame taken, in order
+};

@@ -1,0 +1,110 @@
+#include "sim/ScreenPicture.h"
+
+#include <QSaveFile>
+#include <vector>
+
+#include "sim/Drawing.h"
+#include "sim/TextDrawing.h"
+
+namespace {
+
+const QRgb kVideo = qRgb(128, 128, 128);
+const QRgb kForeground = qRgb(255, 255, 255);
+const QRgb kBackground = qRgb(0, 0, 0);
+
+constexpr int kDateArea = 0, kTimeArea = 1;
+
+// The format's runs of x become the clock's fields in order, each cut to the
+// run's length: "xx/xx/xx" shows 15/12/31.
+std::vector<uint8_t> FilledFormat(const InfoArea& area, const ChipClock& clock) {
+  const int date[] = {clock.year, clock.month, clock.day};
+  const int time[] = {clock.hour, clock.minute, clock.second};
+  const int* fields = area.selector == kDateArea ? date : time;
+  std::vector<uint8_t> text = area.formatText;
+  int field = 0;
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] != 'x' && text[i] != 'X') {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && (text[end] == 'x' || text[end] == 'X')) ++end;
+    int value = field < 3 ? fields[field] : 0;
+    for (size_t k = end; k > i; --k, value /= 10) text[k - 1] = static_cast<uint8_t>('0' + value % 10);
+    ++field;
+    i = end;
+  }
+  return text;
+}
+
+void DrawInfoAreas(DisplayPlanes& d, const ChipState& chip) {
+  for (const auto& [selector, area] : chip.infoAreas) {
+    if (!area.enabled) continue;
+    if (selector == kDateArea || selector == kTimeArea) {
+      DrawText(d, FilledFormat(area, chip.clock), {area.attributes1, area.spacing},
+               {area.left, area.top, area.right, area.bottom});
+      continue;
+    }
+    // The other kinds show as their frame.
+    d.FillRect(Plane::Foreground, area.left, area.top, area.right, area.top, true);
+    d.FillRect(Plane::Foreground, area.left, area.bottom, area.right, area.bottom, true);
+    d.FillRect(Plane::Foreground, area.left, area.top, area.left, area.bottom, true);
+    d.FillRect(Plane::Foreground, area.right, area.top, area.right, area.bottom, true);
+  }
+}
+
+void DrawBanner(DisplayPlanes& d, const BannerState& banner) {
+  if (!banner.controlled || !banner.enabled) return;
+  std::vector<uint8_t> text;
+  for (int k = 0; k < banner.paragraphCount && k < static_cast<int>(banner.paragraphs.size()); ++k) {
+    if (!text.empty()) text.insert(text.end(), {' ', ' '});
+    text.insert(text.end(), banner.paragraphs[k].begin(), banner.paragraphs[k].end());
+  }
+  const TextStyle style{static_cast<uint8_t>(banner.attributes & 0x7F), static_cast<uint8_t>(banner.spacing & 0x0F)};
+  const int bottom = DisplayPlanes::kHeight - 1 - banner.bottomDistance;
+  const int top = bottom - style.dots() * style.magnification() + 1;
+  DrawText(d, text, style, {banner.left, top, banner.right, bottom});
+}
+
+void DrawAnimation(DisplayPlanes& d, const AnimationState& a) {
+  if (!a.controlled || !a.enabled || a.frameCount < 1 || !a.frames[0].received) return;
+  const PackedPicture first{a.width, a.height, a.frames[0].rows};
+  DrawMask(d, Mask::FromPicture(first).Scaled(a.doubled ? 2 : 1), a.x, a.y, a.frames[0].colorMode);
+}
+
+void DrawCursor(DisplayPlanes& d, const CursorState& cursor) {
+  if (!cursor.enabled || cursor.bitmap.width < 1) return;
+  DrawMask(d, Mask::FromPicture(cursor.bitmap), cursor.x, cursor.y, cursor.colorMode);
+}
+
+}  // namespace
+
+QImage ComposeScreen(const ChipState& chip) {
+  QImage picture(DisplayPlanes::kWidth, DisplayPlanes::kHeight, QImage::Format_RGB32);
+  picture.fill(kVideo);
+  if (!chip.parameters.overlayEnabled) return picture;
+
+  DisplayPlanes shown = chip.display;
+  DrawInfoAreas(shown, chip);
+  DrawBanner(shown, chip.banner);
+  DrawAnimation(shown, chip.animation);
+  DrawCursor(shown, chip.cursor);
+  for (int y = 0; y < DisplayPlanes::kHeight; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < DisplayPlanes::kWidth; ++x) {
+      if (shown.pixel(Plane::Foreground, x, y)) line[x] = kForeground;
+      else if (shown.pixel(Plane::Background, x, y)) line[x] = kBackground;
+    }
+  }
+  return picture;
+}
+
+bool SaveScreenPicture(const QImage& picture, const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (!picture.save(&file, "PNG")) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}

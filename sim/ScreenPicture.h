@@ -1,0 +1,15 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+#include "sim/ChipState.h"
+
+// What the screen shows: the display planes with the cursor, the animation's
+// first frame, the banner (standing still) and the information areas drawn
+// over them in a plain form. Video is grey, foreground white, background
+// black; with the overlay switched off only video shows.
+QImage ComposeScreen(const ChipState& chip);
+
+// Replaces path with the picture as PNG in one step, so a viewer never reads
+// half a file. False when it cannot be written.
+bool SaveScreenPicture(const QImage& picture, const QString& path);

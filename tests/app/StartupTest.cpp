@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+
+#include "FormFixture.h"
+#include "app/Startup.h"
+#include "link/PreciseDelay.h"
+
+namespace {
+
+class NoCounter : public PreciseCounter {
+ public:
+  bool Frequency(int64_t&) const override { return false; }
+  bool Now(int64_t&) const override { return false; }
+};
+
+// Installs a counter that cannot be read for the life of the object.
+struct WithoutPreciseTimer {
+  NoCounter counter;
+  WithoutPreciseTimer() { SetPreciseCounter(&counter); }
+  ~WithoutPreciseTimer() { SetPreciseCounter(nullptr); }
+};
+
+}  // namespace
+
+TEST(Startup, SetsListsAndCornersAndRemovesTheTemporaryPicture) {
+  FormFixture f;
+  EXPECT_FALSE(f.form->TerminationRequested());
+  EXPECT_TRUE(f.desktop.messages.isEmpty());
+  EXPECT_EQ(f.form->ComboCircleRadius->currentText(), QStringLiteral("10"));
+  EXPECT_EQ(f.form->ComboDmaBreak->currentText(), QStringLiteral("0"));
+  EXPECT_EQ(f.form->ComboDmaContinue->currentText(), QStringLiteral("1"));
+  EXPECT_EQ(f.form->EditImageWidth->text(), QStringLiteral("40"));
+  EXPECT_EQ(f.form->EditImageHeight->text(), QStringLiteral("40"));
+  EXPECT_EQ(f.form->PreviewBitmap().size(), QSize(40, 40));
+  EXPECT_FALSE(QFile::exists(f.form->AppDirectory() + QStringLiteral("ImageOsd.bmp")));
+  EXPECT_TRUE(QDir(f.folder.path()).isEmpty());
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), f.form->windowTitle());
+  EXPECT_FALSE(f.link.IsOpen());
+}
+
+TEST(Startup, WithoutAPreciseTimerTheProgramEnds) {
+  WithoutPreciseTimer noTimer;
+  FormFixture f;
+  EXPECT_TRUE(f.form->TerminationRequested());
+  EXPECT_EQ(f.desktop.messages, QStringList{QStringLiteral("系统没有精确定时器，程序异常终止！")});
+  // The steps after the check did not run: no preview was made.
+  EXPECT_TRUE(f.form->PreviewBitmap().isNull());
+  EXPECT_TRUE(QDir(f.folder.path()).isEmpty());
+}
+
+TEST(Startup, AFolderThatCannotTakeThePreviewEndsTheProgram) {
+  QTemporaryDir base;
+  // A folder that does not exist cannot be written, even by root.
+  FormFixture f(QDir::toNativeSeparators(base.path() + QStringLiteral("/missing/")));
+  EXPECT_TRUE(f.form->TerminationRequested());
+  EXPECT_EQ(f.desktop.messages, QStringList{QStringLiteral("初始化演示图象失败！")});
+}
+
+TEST(Startup, RunReturnsAtOnceWhenStartupFailed) {
+  WithoutPreciseTimer noTimer;
+  ScriptedLink link;
+  ScriptedDesktop desktop;
+  QTemporaryDir folder;
+  Form1Setup setup{folder.path() + QStringLiteral("/"), &link, {}, &desktop};
+  // Would block in the event loop if the window were served.
+  EXPECT_NE(RunOsdBench(*qApp, setup), 0);
+  EXPECT_EQ(desktop.messages.size(), 1);
+}
