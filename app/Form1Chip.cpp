@@ -1,10 +1,64 @@
 // Device search, control and version commands, parameters and the clock.
-#include "app/Form1.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 
-void TForm1::BtnSearchCmdClick() {}
-void TForm1::BtnControlCmdClick() {}
-void TForm1::BtnVersionClick() {}
-void TForm1::BtnConfigPalClick() {}
-void TForm1::BtnConfigNtscClick() {}
-void TForm1::BtnConfigCmdClick() {}
-void TForm1::BtnSetTimeCmdClick() {}
+#include "app/Form1.h"
+#include "chip/ClockCommand.h"
+#include "chip/ControlCommand.h"
+#include "chip/DisplayParameters.h"
+#include "chip/VersionCommand.h"
+#include "link/DeviceSearch.h"
+
+namespace {
+
+QStringList ItemTexts(const QComboBox* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+  return texts;
+}
+
+void ShowParameters(TForm1& form, const ParameterFields& fields) {
+  form.EditRowOffsetEx->setText(fields.rowOffsetEx);
+  form.EditColumnOffsetEx->setText(fields.columnOffsetEx);
+  form.EditRowOffsetIn->setText(fields.rowOffsetIn);
+  form.EditColumnOffsetIn->setText(fields.columnOffsetIn);
+  form.CheckResp->setChecked(fields.priority);
+  form.CheckEnable->setChecked(fields.enable);
+}
+
+}  // namespace
+
+void TForm1::BtnSearchCmdClick() {
+  Bench bench = MakeBench();
+  const auto found = SearchDevice(bench, ItemTexts(UartPort), ItemTexts(UartBaud));
+  if (!found) return;
+  ComboType->setCurrentIndex(found->capacityCode);
+  UartPort->setCurrentIndex(found->portIndex);
+  UartBaud->setCurrentIndex(found->rateIndex);
+}
+
+void TForm1::BtnControlCmdClick() {
+  Bench bench = MakeBench();
+  SendControlCommand(bench, {ComboCmd->currentIndex()});
+}
+
+void TForm1::BtnVersionClick() {
+  Bench bench = MakeBench();
+  if (const auto version = ReadChipVersion(bench)) EditVersion->setText(*version);
+}
+
+void TForm1::BtnConfigPalClick() { ShowParameters(*this, PalDefaults(*this)); }
+
+void TForm1::BtnConfigNtscClick() { ShowParameters(*this, NtscDefaults(*this)); }
+
+void TForm1::BtnConfigCmdClick() {
+  Bench bench = MakeBench();
+  SendParameters(bench, {EditRowOffsetEx->text(), EditColumnOffsetEx->text(), EditRowOffsetIn->text(),
+                         EditColumnOffsetIn->text(), CheckEnable->isChecked(), CheckResp->isChecked()});
+}
+
+void TForm1::BtnSetTimeCmdClick() {
+  Bench bench = MakeBench();
+  SendClock(bench);
+}

@@ -4,32 +4,21 @@
 //   build/bench/bench_search [runs]
 //
 // Prints the median of the runs (3 by default) and its ratio to the waits.
-#include <asm/ioctls.h>
-#include <asm/termbits.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <QStringList>
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "link/DeviceSearch.h"
 #include "link/SerialLink.h"
-
-extern "C" int ioctl(int fd, unsigned long request, ...) noexcept;
+#include "sim/SimulatorHost.h"
 
 namespace {
 
 const QStringList kRates{"9600", "19200", "38400", "57600", "115200", "230400", "345600", "460800"};
 constexpr int kChipRate = 460800;
-constexpr uint8_t kChipAnswer = 0xA3;
 
 // What the search's own waits add up to, in milliseconds.
 constexpr double kPortPauseMs = 1.0;
@@ -60,49 +49,6 @@ class NullSinks : public StatusSink, public LogSink {
   void ShowStatus(const QString& text) override { last = text; }
   void LogBytes(const QString&, int, const uint8_t*) override {}
   QString last;
-};
-
-// The chip's side of the probe on a pseudo-terminal: answers 0x5A only while
-// the line runs at its rate.
-class ProbeAnswerer {
- public:
-  ProbeAnswerer() {
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
-    path_ = QString::fromLocal8Bit(::ptsname(master_));
-    // Held open so the master never sees a hang-up between the search's opens.
-    holder_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    thread_ = std::thread([this] { Serve(); });
-  }
-  ~ProbeAnswerer() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-    if (holder_ >= 0) ::close(holder_);
-    if (master_ >= 0) ::close(master_);
-  }
-  const QString& path() const { return path_; }
-
- private:
-  void Serve() {
-    while (!stop_) {
-      pollfd p{master_, POLLIN, 0};
-      if (::poll(&p, 1, 10) <= 0 || !(p.revents & POLLIN)) continue;
-      uint8_t bytes[64];
-      const ssize_t n = ::read(master_, bytes, sizeof bytes);
-      if (n > 0 && std::find(bytes, bytes + n, 0x5A) != bytes + n && LineRate() == kChipRate)
-        (void)::write(master_, &kChipAnswer, 1);
-    }
-  }
-  int LineRate() const {
-    struct termios2 tio {};
-    return ::ioctl(master_, TCGETS2, &tio) == 0 ? static_cast<int>(tio.c_ospeed) : -1;
-  }
-
-  int master_ = -1;
-  int holder_ = -1;
-  QString path_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
 };
 
 double MedianMs(int runs, const PortResolver& resolver, bool expectFound) {
@@ -138,12 +84,14 @@ int main(int argc, char** argv) {
   const PortResolver noPorts = [](const QString&) { return QString(); };
   Report("16 absent ports", MedianMs(runs, noPorts, false), 16 * kPortPauseMs);
 
-  ProbeAnswerer chip;
-  if (chip.path().isEmpty()) {
-    std::fprintf(stderr, "no pseudo-terminal\n");
+  SimulatorOptions options;
+  options.chip.probeRate = kChipRate;
+  SimulatorHost chip(options);
+  if (!chip.ok()) {
+    std::fprintf(stderr, "no simulator: %s\n", qPrintable(chip.error()));
     return 1;
   }
-  const QString chipPath = chip.path();
+  const QString chipPath = chip.devicePath();
   const PortResolver chipOnCom16 = [chipPath](const QString& name) {
     return name == QLatin1String("COM16") ? chipPath : QString();
   };

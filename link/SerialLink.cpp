@@ -23,6 +23,10 @@ struct SerialLink::Settings {
 namespace {
 
 constexpr int kDrainChunk = 256;
+// A device that never stops sending would keep the drain going for ever; past
+// this the port is handed over as it is and the frame reader's own bound
+// deals with the noise.
+constexpr int64_t kDrainBoundMs = 2000;
 
 int64_t SteadyMs() {
   using namespace std::chrono;
@@ -79,7 +83,8 @@ bool SerialLink::OpenPort(const QString& name, int rate) {
   ::ioctl(fd_, TIOCMBIC, &lines);
 
   uint8_t scratch[kDrainChunk];
-  while (PortRead(scratch, kDrainChunk) > 0) {
+  const int64_t drainUntil = SteadyMs() + kDrainBoundMs;
+  while (PortRead(scratch, kDrainChunk) > 0 && SteadyMs() < drainUntil) {
   }
   return true;
 }

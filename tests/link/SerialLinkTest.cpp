@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "PseudoTerminal.h"
 #include "link/SerialLink.h"
@@ -48,6 +50,24 @@ TEST_F(SerialLinkTest, OpenDrainsWaitingBytes) {
   EXPECT_GE(MsSince(start), 95);
   uint8_t b = 0;
   EXPECT_EQ(link.PortRead(&b, 1), 0);
+}
+
+TEST_F(SerialLinkTest, OpenGivesUpDrainingADeviceThatNeverStopsSending) {
+  std::atomic<bool> stop = false;
+  std::thread chatter([&] {
+    while (!stop) {
+      pty.Write(std::vector<uint8_t>(64, 0x33));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  SerialLink link(toPty);
+  const auto start = Clock::now();
+  const bool opened = link.OpenPort("COM1", 9600);
+  const auto took = MsSince(start);
+  stop = true;
+  chatter.join();
+  EXPECT_TRUE(opened);
+  EXPECT_LT(took, 4000);
 }
 
 TEST_F(SerialLinkTest, ReadWithNothingArrivingTimesOutAfterAbout100ms) {
