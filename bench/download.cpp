@@ -6,8 +6,9 @@
 //   build/bench/bench_download [library bytes (65536)] [runs (3)]
 //
 // For 115200 and 460800 baud prints the median of the runs: the sequence
-// time (first erase frame to last acknowledgement) over the wire limit, the
-// whole action (port opening included), and the tool thread's CPU time.
+// time (first erase frame to last acknowledgement) over the wire limit; the
+// tool's own share of it (from each reply's last byte to the next frame);
+// the whole action (port opening included) and the tool thread's CPU time.
 #include <time.h>
 
 #include <QFile>
@@ -62,6 +63,36 @@ class TimingSinks : public StatusSink, public LogSink {
   Clock::time_point started, ended;
 };
 
+// Passes everything to the real link and adds up the tool's own turnaround:
+// from the last byte of a reply to the next frame's write.
+class TimedPort : public Port {
+ public:
+  explicit TimedPort(Port& inner) : inner_(inner) {}
+  bool OpenPort(const QString& name, int rate) override { return inner_.OpenPort(name, rate); }
+  bool SetBaudRate(int rate) override { return inner_.SetBaudRate(rate); }
+  void ClosePort() override { inner_.ClosePort(); }
+  bool IsOpen() const override { return inner_.IsOpen(); }
+  int64_t NowMs() const override { return inner_.NowMs(); }
+  int PortWrite(const uint8_t* buffer, int n) override {
+    const auto before = Clock::now();
+    if (lastRead_ > sent_) turnaround += before - lastRead_;
+    const int written = inner_.PortWrite(buffer, n);
+    sent_ = Clock::now();
+    return written;
+  }
+  int PortRead(uint8_t* buffer, int n) override {
+    const int got = inner_.PortRead(buffer, n);
+    if (got > 0) lastRead_ = Clock::now();
+    return got;
+  }
+
+  Clock::duration turnaround{};  // last reply byte to the next frame's write
+
+ private:
+  Port& inner_;
+  Clock::time_point sent_{}, lastRead_{};
+};
+
 double ThreadCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -85,6 +116,7 @@ struct Run {
   double sequenceMs = 0;
   double actionMs = 0;
   double cpuMs = 0;
+  double turnaroundMs = 0;
   bool ok = false;
 };
 
@@ -99,7 +131,8 @@ Run DownloadOnce(const QString& libraryPath, int rate, int rateIndex) {
     std::fprintf(stderr, "simulator: %s\n", qPrintable(chip.error()));
     return {};
   }
-  SerialLink link([&chip](const QString&) { return chip.devicePath(); });
+  SerialLink serial([&chip](const QString&) { return chip.devicePath(); });
+  TimedPort link(serial);
   auto frames = std::make_unique<FrameBuffer>();
   TimingSinks sinks;
   QuietDesktop desktop;
@@ -113,6 +146,7 @@ Run DownloadOnce(const QString& libraryPath, int rate, int rateIndex) {
   run.actionMs = Ms(Clock::now() - start);
   run.cpuMs = ThreadCpuMs() - cpuBefore;
   run.sequenceMs = Ms(sinks.ended - sinks.started);
+  run.turnaroundMs = Ms(link.turnaround);
   run.ok = sinks.status.startsWith(QStringLiteral("字库下载命令成功"));
   if (!run.ok) std::fprintf(stderr, "download failed: %s\n", qPrintable(sinks.status));
   return run;
@@ -144,25 +178,26 @@ int main(int argc, char** argv) {
   file.close();
 
   std::printf("external font library of %lld bytes, %d runs, median:\n", static_cast<long long>(length), runs);
-  std::printf("%8s %10s %12s %7s %10s %8s %9s\n", "baud", "wire ms", "sequence ms", "ratio", "action ms", "cpu ms",
-              "cpu/wall");
+  std::printf("%8s %10s %12s %7s %14s %10s %8s %9s\n", "baud", "wire ms", "sequence ms", "ratio", "turnaround ms",
+              "action ms", "cpu ms", "cpu/wall");
   const struct {
     int rate;
     int index;
   } rates[] = {{115200, 4}, {460800, 7}};
   for (const auto& r : rates) {
-    std::vector<double> sequence, action, cpu;
+    std::vector<double> sequence, action, cpu, turnaround;
     for (int i = 0; i < runs; ++i) {
       const Run run = DownloadOnce(path, r.rate, r.index);
       if (!run.ok) return 1;
       sequence.push_back(run.sequenceMs);
       action.push_back(run.actionMs);
       cpu.push_back(run.cpuMs);
+      turnaround.push_back(run.turnaroundMs);
     }
     const double wire = WireLimitMs(length, r.rate);
     const double seq = Median(sequence);
-    std::printf("%8d %10.1f %12.1f %7.4f %10.1f %8.1f %9.4f\n", r.rate, wire, seq, seq / wire, Median(action),
-                Median(cpu), Median(cpu) / Median(action));
+    std::printf("%8d %10.1f %12.1f %7.4f %14.1f %10.1f %8.1f %9.4f\n", r.rate, wire, seq, seq / wire,
+                Median(turnaround), Median(action), Median(cpu), Median(cpu) / Median(action));
   }
   return 0;
 }
