@@ -1,0 +1,203 @@
+// Times an external font library download against the simulator with real
+// line timing, beside what the stop-and-wait protocol needs on the wire:
+// every frame and its 6-byte acknowledgement at 10 bits a byte, plus the
+// chip's erase time.
+//
+//   build/bench/bench_download [library bytes (65536)] [runs (3)]
+//
+// For 115200 and 460800 baud prints the median of the runs: the sequence
+// time (first erase frame to last acknowledgement) over the wire limit; the
+// tool's own share of it (from each reply's last byte to the next frame);
+// the whole action (port opening included) and the tool thread's CPU time.
+#include <time.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "link/SerialLink.h"
+#include "memory/FontDownload.h"
+#include "memory/MemoryFrames.h"
+#include "sim/SimulatorHost.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kCapacityCode = 1;      // 256 KiB
+constexpr double kEraseScale = 100.0; // the whole-memory erase takes 100 ms
+constexpr int kBitsPerByte = 10;
+constexpr int kAckBytes = 6;
+constexpr int kEraseFrameBytes = 9;
+constexpr int kWriteOverhead = 9;
+
+class QuietDesktop : public Desktop {
+ public:
+  QString file;
+  QString OpenFileDialog(const QString&, int) override { return file; }
+  void MessageBox(const QString&) override {}
+  bool AskOkCancel(const QString&) override { return false; }
+  void ProcessPaintEvents() override {}
+  void ProcessPendingEvents() override {}
+  void SetWindowEnabled(bool) override {}
+  void SetBusy(bool) override {}
+  void ShowProgress(int) override {}
+};
+
+// Notes when the sequence starts and ends by the record lines it writes.
+class TimingSinks : public StatusSink, public LogSink {
+ public:
+  void ShowStatus(const QString& text) override { status = text; }
+  void LogBytes(const QString& prefix, int, const uint8_t*) override {
+    if (prefix == QStringLiteral("正在擦除存储器...")) started = Clock::now();
+    if (prefix == QStringLiteral("写入存储器成功")) ended = Clock::now();
+  }
+  QString status;
+  Clock::time_point started, ended;
+};
+
+// Passes everything to the real link and adds up the tool's own turnaround:
+// from the last byte of a reply to the next frame's write.
+class TimedPort : public Port {
+ public:
+  explicit TimedPort(Port& inner) : inner_(inner) {}
+  bool OpenPort(const QString& name, int rate) override { return inner_.OpenPort(name, rate); }
+  bool SetBaudRate(int rate) override { return inner_.SetBaudRate(rate); }
+  void ClosePort() override { inner_.ClosePort(); }
+  bool IsOpen() const override { return inner_.IsOpen(); }
+  int64_t NowMs() const override { return inner_.NowMs(); }
+  int PortWrite(const uint8_t* buffer, int n) override {
+    const auto before = Clock::now();
+    if (lastRead_ > sent_) turnaround += before - lastRead_;
+    const int written = inner_.PortWrite(buffer, n);
+    sent_ = Clock::now();
+    return written;
+  }
+  int PortRead(uint8_t* buffer, int n) override {
+    const int got = inner_.PortRead(buffer, n);
+    if (got > 0) lastRead_ = Clock::now();
+    return got;
+  }
+
+  Clock::duration turnaround{};  // last reply byte to the next frame's write
+
+ private:
+  Port& inner_;
+  Clock::time_point sent_{}, lastRead_{};
+};
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// What the line and the chip need at least, in milliseconds.
+double WireLimitMs(int64_t length, int rate) {
+  int64_t bytes = kEraseFrameBytes + kAckBytes;
+  for (int64_t offset = 0; offset < length; offset += memory::kExternalBlock) {
+    const int64_t n = std::min<int64_t>(memory::kExternalBlock, length - offset);
+    bytes += n + kWriteOverhead + kAckBytes;
+  }
+  const double eraseMs = std::lround(EraseTimeoutSeconds(kCapacityCode) * 1000.0 / kEraseScale);
+  return bytes * kBitsPerByte * 1000.0 / rate + eraseMs;
+}
+
+struct Run {
+  double sequenceMs = 0;
+  double actionMs = 0;
+  double cpuMs = 0;
+  double turnaroundMs = 0;
+  bool ok = false;
+};
+
+Run DownloadOnce(const QString& libraryPath, int rate, int rateIndex) {
+  SimulatorOptions options;
+  options.chip.probeRate = rate;
+  options.chip.capacityCode = kCapacityCode;
+  options.chip.eraseScale = kEraseScale;
+  options.lineTiming = true;
+  SimulatorHost chip(options);
+  if (!chip.ok()) {
+    std::fprintf(stderr, "simulator: %s\n", qPrintable(chip.error()));
+    return {};
+  }
+  SerialLink serial([&chip](const QString&) { return chip.devicePath(); });
+  TimedPort link(serial);
+  auto frames = std::make_unique<FrameBuffer>();
+  TimingSinks sinks;
+  QuietDesktop desktop;
+  desktop.file = libraryPath;
+  Bench bench{link, *frames, sinks, sinks, desktop, QStringLiteral("COM1"), rate};
+
+  const double cpuBefore = ThreadCpuMs();
+  const auto start = Clock::now();
+  DownloadExternalFont(bench, {.memoryCapacity = kCapacityCode, .baudIndex = rateIndex});
+  Run run;
+  run.actionMs = Ms(Clock::now() - start);
+  run.cpuMs = ThreadCpuMs() - cpuBefore;
+  run.sequenceMs = Ms(sinks.ended - sinks.started);
+  run.turnaroundMs = Ms(link.turnaround);
+  run.ok = sinks.status.startsWith(QStringLiteral("字库下载命令成功"));
+  if (!run.ok) std::fprintf(stderr, "download failed: %s\n", qPrintable(sinks.status));
+  return run;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const int64_t length = argc > 1 ? std::atoll(argv[1]) : 65536;
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+  if (length < 4096 || length > (int64_t{1} << (17 + kCapacityCode))) {
+    std::fprintf(stderr, "library bytes: 4096 to %lld\n", static_cast<long long>(int64_t{1} << (17 + kCapacityCode)));
+    return 2;
+  }
+
+  QTemporaryDir dir;
+  QByteArray library(length, '\x5A');
+  library.replace(0, 4, QByteArray("\x18OSD", 4));
+  const QString path = dir.filePath(QStringLiteral("bench.font"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(library) != library.size()) return 1;
+  file.close();
+
+  std::printf("external font library of %lld bytes, %d runs, median:\n", static_cast<long long>(length), runs);
+  std::printf("%8s %10s %12s %7s %14s %10s %8s %9s\n", "baud", "wire ms", "sequence ms", "ratio", "turnaround ms",
+              "action ms", "cpu ms", "cpu/wall");
+  const struct {
+    int rate;
+    int index;
+  } rates[] = {{115200, 4}, {460800, 7}};
+  for (const auto& r : rates) {
+    std::vector<double> sequence, action, cpu, turnaround;
+    for (int i = 0; i < runs; ++i) {
+      const Run run = DownloadOnce(path, r.rate, r.index);
+      if (!run.ok) return 1;
+      sequence.push_back(run.sequenceMs);
+      action.push_back(run.actionMs);
+      cpu.push_back(run.cpuMs);
+      turnaround.push_back(run.turnaroundMs);
+    }
+    const double wire = WireLimitMs(length, r.rate);
+    const double seq = Median(sequence);
+    std::printf("%8d %10.1f %12.1f %7.4f %14.1f %10.1f %8.1f %9.4f\n", r.rate, wire, seq, seq / wire,
+                Median(turnaround), Median(action), Median(cpu), Median(cpu) / Median(action));
+  }
+  return 0;
+}
