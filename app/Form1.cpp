@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -101,6 +102,14 @@ void TForm1::ShowProgress(int percent) {
   if (desktopOverride_) desktopOverride_->ShowProgress(percent);
   StatusProgress->setVisible(percent >= 0);
   if (percent >= 0) StatusProgress->setValue(percent);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (busyDepth_ > 0 || !isEnabled()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

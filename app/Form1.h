@@ -311,6 +311,9 @@ class TForm1 : public QMainWindow, public StatusSink, public LogSink, public Des
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // A long action serves window events while it runs; closing then would pull
+  // the window away under it, so a close waits until the action is over.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Building the window, one part per file.

@@ -30,7 +30,8 @@ int EmptyReadsFor(int waitMs) {
 
 }  // namespace
 
-int ReadFrame(Port& port, uint8_t* buffer, int firstWaitMs, int nextWaitMs) {
+int ReadFrame(Port& port, uint8_t* buffer, int firstWaitMs, int nextWaitMs,
+              const std::function<void()>& whileWaiting) {
   if (!port.IsOpen()) return 0;
   const int firstCount = EmptyReadsFor(firstWaitMs);
   const int nextCount = EmptyReadsFor(nextWaitMs);
@@ -42,6 +43,7 @@ int ReadFrame(Port& port, uint8_t* buffer, int firstWaitMs, int nextWaitMs) {
   for (;;) {
     if (port.PortRead(buffer + pos, 1) != 1) {
       if (--left < 1) return 0;
+      if (whileWaiting) whileWaiting();
       continue;
     }
     const uint8_t b = buffer[pos];

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "link/Port.h"
@@ -33,4 +34,7 @@ bool WriteFrame(Port& port, uint8_t* buffer, int length);
 
 // Receives one valid frame into buffer from offset 0, one byte per read, and
 // returns its length; 0 when the waits run out or no port is open.
-int ReadFrame(Port& port, uint8_t* buffer, int firstWaitMs, int nextWaitMs);
+// whileWaiting runs after every empty read (every 100 ms of silence), so a
+// long wait can keep the window painted.
+int ReadFrame(Port& port, uint8_t* buffer, int firstWaitMs, int nextWaitMs,
+              const std::function<void()>& whileWaiting = {});

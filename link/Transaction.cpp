@@ -28,7 +28,10 @@ Exchanged ExchangeFrame(Bench& bench, const CommandStyle& style, uint8_t code, s
   if (length == 0 || !WriteFrame(bench.port, buffer, length)) return Exchanged::SendFailed;
   if (style.recordFrames) bench.log.LogBytes(QStringLiteral("发送："), length, buffer);
 
-  const int got = ReadFrame(bench.port, buffer, style.firstWaitMs, style.nextWaitMs);
+  // An erase of a large memory can take a minute and more: keep the window
+  // painted meanwhile (no user input is served).
+  const int got = ReadFrame(bench.port, buffer, style.firstWaitMs, style.nextWaitMs,
+                            [&bench] { bench.desktop.ProcessPaintEvents(); });
   const bool accepted = got == kReplyLength && buffer[2] == code && (!style.payloadMustBeOne || buffer[4] == 1);
   if (!accepted) return Exchanged::NoReply;
   if (style.recordFrames) bench.log.LogBytes(QStringLiteral("接收："), buffer[3] + 5, buffer);

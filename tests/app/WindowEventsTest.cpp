@@ -111,3 +111,13 @@ TEST(WindowEvents, EnterRunsTheSearchUnlessAControlTakesIt) {
   QTest::keyClick(f.form->MemoProtocol, Qt::Key_Return);
   EXPECT_EQ(searches.count(), 2);
 }
+
+TEST(WindowEvents, ACloseWaitsWhileALongActionRuns) {
+  FormFixture f;
+  f.form->show();
+  f.form->setEnabled(false);  // as during a font library download
+  EXPECT_FALSE(f.form->close());
+  EXPECT_TRUE(f.form->isVisible());
+  f.form->setEnabled(true);
+  EXPECT_TRUE(f.form->close());
+}

@@ -62,6 +62,19 @@ TEST(Transaction, FailuresGiveOneMessageAndCloseThePort) {
   }
 }
 
+TEST(Transaction, ALongWaitKeepsTheWindowPainted) {
+  ScriptedBench s;
+  s.link.onWrite = [](ScriptedLink& l, auto) {
+    l.Silence(30);
+    Ack(l, 0x0D);
+  };
+  CommandStyle style = Style();
+  style.firstWaitMs = 5000;
+  Transaction t(s.bench, style);
+  EXPECT_EQ(ExchangeFrame(s.bench, style, 0x0D, {}), Exchanged::Accepted);
+  EXPECT_EQ(s.desktop.paints, 30);
+}
+
 TEST(Transaction, PayloadTestRefusesAnAcknowledgementOfZero) {
   ScriptedBench s;
   s.link.onWrite = [](ScriptedLink& l, auto) { Ack(l, 0x0E, 0); };
