@@ -25,6 +25,7 @@
 #include "link/SerialLink.h"
 #include "memory/FontDownload.h"
 #include "memory/MemoryFrames.h"
+#include "QuietDesktop.h"
 #include "sim/SimulatorHost.h"
 
 namespace {
@@ -37,19 +38,6 @@ constexpr int kBitsPerByte = 10;
 constexpr int kAckBytes = 6;
 constexpr int kEraseFrameBytes = 9;
 constexpr int kWriteOverhead = 9;
-
-class QuietDesktop : public Desktop {
- public:
-  QString file;
-  QString OpenFileDialog(const QString&, int) override { return file; }
-  void MessageBox(const QString&) override {}
-  bool AskOkCancel(const QString&) override { return false; }
-  void ProcessPaintEvents() override {}
-  void ProcessPendingEvents() override {}
-  void SetWindowEnabled(bool) override {}
-  void SetBusy(bool) override {}
-  void ShowProgress(int) override {}
-};
 
 // Notes when the sequence starts and ends by the record lines it writes.
 class TimingSinks : public StatusSink, public LogSink {

@@ -13,6 +13,7 @@
 
 #include "link/DeviceSearch.h"
 #include "link/SerialLink.h"
+#include "QuietDesktop.h"
 #include "sim/SimulatorHost.h"
 
 namespace {
@@ -31,18 +32,6 @@ QStringList Ports() {
   for (int n = 1; n <= 16; ++n) ports << QStringLiteral("COM%1").arg(n);
   return ports;
 }
-
-class QuietDesktop : public Desktop {
- public:
-  QString OpenFileDialog(const QString&, int) override { return {}; }
-  void MessageBox(const QString&) override {}
-  bool AskOkCancel(const QString&) override { return false; }
-  void ProcessPaintEvents() override {}
-  void ProcessPendingEvents() override {}
-  void SetWindowEnabled(bool) override {}
-  void SetBusy(bool) override {}
-  void ShowProgress(int) override {}
-};
 
 class NullSinks : public StatusSink, public LogSink {
  public:

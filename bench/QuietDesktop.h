@@ -1,0 +1,17 @@
+#pragma once
+#include "link/Desktop.h"
+
+// A desktop with nobody at it: dialogs answer with a fixed file, boxes say
+// no, and keeping the window alive costs nothing.
+class QuietDesktop : public Desktop {
+ public:
+  QString file;
+  QString OpenFileDialog(const QString&, int) override { return file; }
+  void MessageBox(const QString&) override {}
+  bool AskOkCancel(const QString&) override { return false; }
+  void ProcessPaintEvents() override {}
+  void ProcessPendingEvents() override {}
+  void SetWindowEnabled(bool) override {}
+  void SetBusy(bool) override {}
+  void ShowProgress(int) override {}
+};
