@@ -27,3 +27,15 @@ class Desktop {
   // A progress bar beside the status line; percent < 0 hides it.
   virtual void ShowProgress(int percent) = 0;
 };
+
+// Shows the wait cursor for as long as it lives.
+class BusyCursor {
+ public:
+  explicit BusyCursor(Desktop& desktop) : desktop_(desktop) { desktop_.SetBusy(true); }
+  ~BusyCursor() { desktop_.SetBusy(false); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  Desktop& desktop_;
+};

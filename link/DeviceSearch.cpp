@@ -5,17 +5,6 @@
 
 namespace {
 
-class BusyWhile {
- public:
-  explicit BusyWhile(Desktop& desktop) : desktop_(desktop) { desktop_.SetBusy(true); }
-  ~BusyWhile() { desktop_.SetBusy(false); }
-  BusyWhile(const BusyWhile&) = delete;
-  BusyWhile& operator=(const BusyWhile&) = delete;
-
- private:
-  Desktop& desktop_;
-};
-
 // A rate item that is not a number is one the port refuses.
 int RateOf(const QString& text) { return IntegerText(text).value_or(0); }
 
@@ -41,7 +30,7 @@ std::optional<FoundDevice> ProbeRates(Bench& bench, const QStringList& rates) {
 }  // namespace
 
 std::optional<FoundDevice> SearchDevice(Bench& bench, const QStringList& ports, const QStringList& rates) {
-  BusyWhile busy(bench.desktop);
+  BusyCursor busy(bench.desktop);
   const int openingRate = rates.isEmpty() ? 0 : RateOf(rates.front());
   std::optional<FoundDevice> found;
   for (int i = 0; i < ports.size() && !found; ++i) {

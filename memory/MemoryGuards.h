@@ -41,15 +41,3 @@ class LockedWindow {
  private:
   Desktop& desktop_;
 };
-
-// The wait cursor for a download that keeps the window enabled.
-class BusyCursor {
- public:
-  explicit BusyCursor(Desktop& desktop) : desktop_(desktop) { desktop_.SetBusy(true); }
-  ~BusyCursor() { desktop_.SetBusy(false); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-
- private:
-  Desktop& desktop_;
-};
