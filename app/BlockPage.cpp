@@ -1,208 +1,144 @@
 #include "app/BlockPage.h"
 
-#include <QAbstractButton>
-#include <QAbstractSlider>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 
+#include "app/Form1.h"
 #include "blocks/BlockInit.h"
 #include "blocks/BlockSaveLoad.h"
 
 namespace {
 
-// Reading and writing one control of any kind the page uses; a control the
-// window lacks reads as the form value and takes no writes.
-void Get(const QLineEdit* e, QString& v) {
-  if (e) v = e->text();
-}
-void Get(const QComboBox* c, int& v) {
-  if (c) v = c->currentIndex();
-}
-void Get(const QAbstractButton* b, bool& v) {
-  if (b) v = b->isChecked();
-}
-void Get(const QAbstractSlider* s, int& v) {
-  if (s) v = s->value();
-}
-void Get(const QLabel* l, QString& v) {
-  if (l) v = l->text();
-}
-void Get(const QTabWidget* t, int& v) {
-  if (t) v = t->currentIndex();
-}
+// Reading and writing one control of any kind the page uses.
+void Get(const QLineEdit* e, QString& v) { v = e->text(); }
+void Get(const QComboBox* c, int& v) { v = c->currentIndex(); }
+void Get(const QAbstractButton* b, bool& v) { v = b->isChecked(); }
+void Get(const QAbstractSlider* s, int& v) { v = s->value(); }
+void Get(const QLabel* l, QString& v) { v = l->text(); }
+void Get(const QTabWidget* t, int& v) { v = t->currentIndex(); }
 
 void Set(QLineEdit* e, const QString& v) {
-  if (e && e->text() != v) e->setText(v);
+  if (e->text() != v) e->setText(v);
 }
 void Set(QComboBox* c, int v) {
-  if (c && c->currentIndex() != v) c->setCurrentIndex(v);
+  if (c->currentIndex() != v) c->setCurrentIndex(v);
 }
 void Set(QAbstractButton* b, bool v) {
-  if (b && b->isChecked() != v) b->setChecked(v);
+  if (b->isChecked() != v) b->setChecked(v);
 }
 void Set(QAbstractSlider* s, int v) {
-  if (s && s->value() != v) s->setValue(v);
+  if (s->value() != v) s->setValue(v);
 }
 void Set(QLabel* l, const QString& v) {
-  if (l && l->text() != v) l->setText(v);
+  if (l->text() != v) l->setText(v);
 }
 void Set(QTabWidget* t, int v) {
-  if (t && t->currentIndex() != v) t->setCurrentIndex(v);
+  if (t->currentIndex() != v) t->setCurrentIndex(v);
 }
 
 }  // namespace
 
-BlockPage& BlockPage::Of(QWidget* window) {
-  if (auto* page = window->findChild<BlockPage*>(QString(), Qt::FindDirectChildrenOnly)) return *page;
+BlockPage& BlockPage::Of(TForm1& window) {
+  if (auto* page = window.findChild<BlockPage*>(QString(), Qt::FindDirectChildrenOnly)) return *page;
   return *new BlockPage(window);
 }
 
-BlockPage::BlockPage(QWidget* window) : QObject(window) {
-  PageBlock = Find<QTabWidget>(window, "PageBlock");
-  ComboDateTimeSelect = Find<QComboBox>(window, "ComboDateTimeSelect");
-  ComboSwitchSelect = Find<QComboBox>(window, "ComboSwitchSelect");
-  ComboInfoSelect = Find<QComboBox>(window, "ComboInfoSelect");
-  ComboTextSelect = Find<QComboBox>(window, "ComboTextSelect");
-  FindHeadControls(window);
-  FindKindControls(window);
-}
-
-template <typename T>
-T* BlockPage::Find(QWidget* window, const char* name) {
-  T* control = window->findChild<T*>(QString::fromLatin1(name));
-  if (!control) missing_ << QString::fromLatin1(name);
-  return control;
-}
-
-void BlockPage::FindHeadControls(QWidget* w) {
-  CheckBlockEnable = Find<QAbstractButton>(w, "CheckBlockEnable");
-  CheckBlockEnter1 = Find<QAbstractButton>(w, "CheckBlockEnter1");
-  CheckBlockAlign1 = Find<QAbstractButton>(w, "CheckBlockAlign1");
-  ComboBlockSize1 = Find<QComboBox>(w, "ComboBlockSize1");
-  ComboBlockFont1 = Find<QComboBox>(w, "ComboBlockFont1");
-  ComboBlockColor1 = Find<QComboBox>(w, "ComboBlockColor1");
-  CheckBlockEnter2 = Find<QAbstractButton>(w, "CheckBlockEnter2");
-  CheckBlockAlign2 = Find<QAbstractButton>(w, "CheckBlockAlign2");
-  ComboBlockSize2 = Find<QComboBox>(w, "ComboBlockSize2");
-  ComboBlockFont2 = Find<QComboBox>(w, "ComboBlockFont2");
-  ComboBlockColor2 = Find<QComboBox>(w, "ComboBlockColor2");
-  ScrollBlockRow = Find<QAbstractSlider>(w, "ScrollBlockRow");
-  ScrollBlockColumn = Find<QAbstractSlider>(w, "ScrollBlockColumn");
-  LabelBlockRow = Find<QLabel>(w, "LabelBlockRow");
-  LabelBlockColumn = Find<QLabel>(w, "LabelBlockColumn");
-  EditBlockLeft = Find<QLineEdit>(w, "EditBlockLeft");
-  EditBlockTop = Find<QLineEdit>(w, "EditBlockTop");
-  EditBlockRight = Find<QLineEdit>(w, "EditBlockRight");
-  EditBlockBottom = Find<QLineEdit>(w, "EditBlockBottom");
-}
-
-void BlockPage::FindKindControls(QWidget* w) {
-  ComboDateTimeFormat = Find<QLineEdit>(w, "ComboDateTimeFormat");
-  ComboSwitchInit = Find<QComboBox>(w, "ComboSwitchInit");
-  EditSwitchLowString = Find<QLineEdit>(w, "EditSwitchLowString");
-  EditSwitchHighString = Find<QLineEdit>(w, "EditSwitchHighString");
-  ComboInfoDot = Find<QComboBox>(w, "ComboInfoDot");
-  EditInfoInit = Find<QLineEdit>(w, "EditInfoInit");
-  EditInfoScale = Find<QLineEdit>(w, "EditInfoScale");
-  EditInfoAlert = Find<QLineEdit>(w, "EditInfoAlert");
-  ComboInfoRefresh = Find<QComboBox>(w, "ComboInfoRefresh");
-  EditInfoString = Find<QLineEdit>(w, "EditInfoString");
-  EditTextRepeat = Find<QLineEdit>(w, "EditTextRepeat");
-  EditTextTime = Find<QLineEdit>(w, "EditTextTime");
-  EditTextAddress = Find<QLineEdit>(w, "EditTextAddress");
-  EditTextFile = Find<QLineEdit>(w, "EditTextFile");
-}
+BlockPage::BlockPage(TForm1& window) : QObject(&window), form_(window) {}
 
 BlockPageControls BlockPage::Read() const {
+  const TForm1& f = form_;
   BlockPageControls v;
-  Get(PageBlock, v.PageBlock);
-  Get(ComboDateTimeSelect, v.ComboDateTimeSelect);
-  Get(ComboSwitchSelect, v.ComboSwitchSelect);
-  Get(ComboInfoSelect, v.ComboInfoSelect);
-  Get(ComboTextSelect, v.ComboTextSelect);
+  Get(f.PageBlock, v.PageBlock);
+  Get(f.ComboDateTimeSelect, v.ComboDateTimeSelect);
+  Get(f.ComboSwitchSelect, v.ComboSwitchSelect);
+  Get(f.ComboInfoSelect, v.ComboInfoSelect);
+  Get(f.ComboTextSelect, v.ComboTextSelect);
 
   BlockHeadControls& h = v.head;
-  Get(CheckBlockEnable, h.CheckBlockEnable);
-  Get(CheckBlockEnter1, h.CheckBlockEnter1);
-  Get(CheckBlockAlign1, h.CheckBlockAlign1);
-  Get(ComboBlockSize1, h.ComboBlockSize1);
-  Get(ComboBlockFont1, h.ComboBlockFont1);
-  Get(ComboBlockColor1, h.ComboBlockColor1);
-  Get(CheckBlockEnter2, h.CheckBlockEnter2);
-  Get(CheckBlockAlign2, h.CheckBlockAlign2);
-  Get(ComboBlockSize2, h.ComboBlockSize2);
-  Get(ComboBlockFont2, h.ComboBlockFont2);
-  Get(ComboBlockColor2, h.ComboBlockColor2);
-  Get(ScrollBlockRow, h.ScrollBlockRow);
-  Get(ScrollBlockColumn, h.ScrollBlockColumn);
-  Get(LabelBlockRow, h.LabelBlockRow);
-  Get(LabelBlockColumn, h.LabelBlockColumn);
-  Get(EditBlockLeft, h.EditBlockLeft);
-  Get(EditBlockTop, h.EditBlockTop);
-  Get(EditBlockRight, h.EditBlockRight);
-  Get(EditBlockBottom, h.EditBlockBottom);
+  Get(f.CheckBlockEnable, h.CheckBlockEnable);
+  Get(f.CheckBlockEnter1, h.CheckBlockEnter1);
+  Get(f.CheckBlockAlign1, h.CheckBlockAlign1);
+  Get(f.ComboBlockSize1, h.ComboBlockSize1);
+  Get(f.ComboBlockFont1, h.ComboBlockFont1);
+  Get(f.ComboBlockColor1, h.ComboBlockColor1);
+  Get(f.CheckBlockEnter2, h.CheckBlockEnter2);
+  Get(f.CheckBlockAlign2, h.CheckBlockAlign2);
+  Get(f.ComboBlockSize2, h.ComboBlockSize2);
+  Get(f.ComboBlockFont2, h.ComboBlockFont2);
+  Get(f.ComboBlockColor2, h.ComboBlockColor2);
+  Get(f.ScrollBlockRow, h.ScrollBlockRow);
+  Get(f.ScrollBlockColumn, h.ScrollBlockColumn);
+  Get(f.LabelBlockRow, h.LabelBlockRow);
+  Get(f.LabelBlockColumn, h.LabelBlockColumn);
+  Get(f.EditBlockLeft, h.EditBlockLeft);
+  Get(f.EditBlockTop, h.EditBlockTop);
+  Get(f.EditBlockRight, h.EditBlockRight);
+  Get(f.EditBlockBottom, h.EditBlockBottom);
 
-  Get(ComboDateTimeFormat, v.ComboDateTimeFormat);
-  Get(ComboSwitchInit, v.ComboSwitchInit);
-  Get(EditSwitchLowString, v.EditSwitchLowString);
-  Get(EditSwitchHighString, v.EditSwitchHighString);
-  Get(ComboInfoDot, v.ComboInfoDot);
-  Get(EditInfoInit, v.EditInfoInit);
-  Get(EditInfoScale, v.EditInfoScale);
-  Get(EditInfoAlert, v.EditInfoAlert);
-  Get(ComboInfoRefresh, v.ComboInfoRefresh);
-  Get(EditInfoString, v.EditInfoString);
-  Get(EditTextRepeat, v.EditTextRepeat);
-  Get(EditTextTime, v.EditTextTime);
-  Get(EditTextAddress, v.EditTextAddress);
-  Get(EditTextFile, v.EditTextFile);
+  Get(f.ComboDateTimeFormat, v.ComboDateTimeFormat);
+  Get(f.ComboSwitchInit, v.ComboSwitchInit);
+  Get(f.EditSwitchLowString, v.EditSwitchLowString);
+  Get(f.EditSwitchHighString, v.EditSwitchHighString);
+  Get(f.ComboInfoDot, v.ComboInfoDot);
+  Get(f.EditInfoInit, v.EditInfoInit);
+  Get(f.EditInfoScale, v.EditInfoScale);
+  Get(f.EditInfoAlert, v.EditInfoAlert);
+  Get(f.ComboInfoRefresh, v.ComboInfoRefresh);
+  Get(f.EditInfoString, v.EditInfoString);
+  Get(f.EditTextRepeat, v.EditTextRepeat);
+  Get(f.EditTextTime, v.EditTextTime);
+  Get(f.EditTextAddress, v.EditTextAddress);
+  Get(f.EditTextFile, v.EditTextFile);
   return v;
 }
 
 void BlockPage::Write(const BlockPageControls& v) {
-  Set(PageBlock, v.PageBlock);
-  Set(ComboDateTimeSelect, v.ComboDateTimeSelect);
-  Set(ComboSwitchSelect, v.ComboSwitchSelect);
-  Set(ComboInfoSelect, v.ComboInfoSelect);
-  Set(ComboTextSelect, v.ComboTextSelect);
+  TForm1& f = form_;
+  Set(f.PageBlock, v.PageBlock);
+  Set(f.ComboDateTimeSelect, v.ComboDateTimeSelect);
+  Set(f.ComboSwitchSelect, v.ComboSwitchSelect);
+  Set(f.ComboInfoSelect, v.ComboInfoSelect);
+  Set(f.ComboTextSelect, v.ComboTextSelect);
 
   const BlockHeadControls& h = v.head;
-  Set(CheckBlockEnable, h.CheckBlockEnable);
-  Set(CheckBlockEnter1, h.CheckBlockEnter1);
-  Set(CheckBlockAlign1, h.CheckBlockAlign1);
-  Set(ComboBlockSize1, h.ComboBlockSize1);
-  Set(ComboBlockFont1, h.ComboBlockFont1);
-  Set(ComboBlockColor1, h.ComboBlockColor1);
-  Set(CheckBlockEnter2, h.CheckBlockEnter2);
-  Set(CheckBlockAlign2, h.CheckBlockAlign2);
-  Set(ComboBlockSize2, h.ComboBlockSize2);
-  Set(ComboBlockFont2, h.ComboBlockFont2);
-  Set(ComboBlockColor2, h.ComboBlockColor2);
-  Set(ScrollBlockRow, h.ScrollBlockRow);
-  Set(ScrollBlockColumn, h.ScrollBlockColumn);
-  Set(LabelBlockRow, h.LabelBlockRow);
-  Set(LabelBlockColumn, h.LabelBlockColumn);
-  Set(EditBlockLeft, h.EditBlockLeft);
-  Set(EditBlockTop, h.EditBlockTop);
-  Set(EditBlockRight, h.EditBlockRight);
-  Set(EditBlockBottom, h.EditBlockBottom);
+  Set(f.CheckBlockEnable, h.CheckBlockEnable);
+  Set(f.CheckBlockEnter1, h.CheckBlockEnter1);
+  Set(f.CheckBlockAlign1, h.CheckBlockAlign1);
+  Set(f.ComboBlockSize1, h.ComboBlockSize1);
+  Set(f.ComboBlockFont1, h.ComboBlockFont1);
+  Set(f.ComboBlockColor1, h.ComboBlockColor1);
+  Set(f.CheckBlockEnter2, h.CheckBlockEnter2);
+  Set(f.CheckBlockAlign2, h.CheckBlockAlign2);
+  Set(f.ComboBlockSize2, h.ComboBlockSize2);
+  Set(f.ComboBlockFont2, h.ComboBlockFont2);
+  Set(f.ComboBlockColor2, h.ComboBlockColor2);
+  Set(f.ScrollBlockRow, h.ScrollBlockRow);
+  Set(f.ScrollBlockColumn, h.ScrollBlockColumn);
+  Set(f.LabelBlockRow, h.LabelBlockRow);
+  Set(f.LabelBlockColumn, h.LabelBlockColumn);
+  Set(f.EditBlockLeft, h.EditBlockLeft);
+  Set(f.EditBlockTop, h.EditBlockTop);
+  Set(f.EditBlockRight, h.EditBlockRight);
+  Set(f.EditBlockBottom, h.EditBlockBottom);
 
-  Set(ComboDateTimeFormat, v.ComboDateTimeFormat);
-  Set(ComboSwitchInit, v.ComboSwitchInit);
-  Set(EditSwitchLowString, v.EditSwitchLowString);
-  Set(EditSwitchHighString, v.EditSwitchHighString);
-  Set(ComboInfoDot, v.ComboInfoDot);
-  Set(EditInfoInit, v.EditInfoInit);
-  Set(EditInfoScale, v.EditInfoScale);
-  Set(EditInfoAlert, v.EditInfoAlert);
-  Set(ComboInfoRefresh, v.ComboInfoRefresh);
-  Set(EditInfoString, v.EditInfoString);
-  Set(EditTextRepeat, v.EditTextRepeat);
-  Set(EditTextTime, v.EditTextTime);
-  Set(EditTextAddress, v.EditTextAddress);
-  Set(EditTextFile, v.EditTextFile);
+  Set(f.ComboDateTimeFormat, v.ComboDateTimeFormat);
+  Set(f.ComboSwitchInit, v.ComboSwitchInit);
+  Set(f.EditSwitchLowString, v.EditSwitchLowString);
+  Set(f.EditSwitchHighString, v.EditSwitchHighString);
+  Set(f.ComboInfoDot, v.ComboInfoDot);
+  Set(f.EditInfoInit, v.EditInfoInit);
+  Set(f.EditInfoScale, v.EditInfoScale);
+  Set(f.EditInfoAlert, v.EditInfoAlert);
+  Set(f.ComboInfoRefresh, v.ComboInfoRefresh);
+  Set(f.EditInfoString, v.EditInfoString);
+  Set(f.EditTextRepeat, v.EditTextRepeat);
+  Set(f.EditTextTime, v.EditTextTime);
+  Set(f.EditTextAddress, v.EditTextAddress);
+  Set(f.EditTextFile, v.EditTextFile);
 }
 
 void BlockPage::BlockAllSave() {
@@ -230,7 +166,6 @@ void BlockPage::BlockAllInit() {
 }
 
 void BlockPage::Connect(QObject* sender, bool selector) {
-  if (!sender) return;
   const auto handler = selector ? &BlockPage::BlockAllLoad : &BlockPage::BlockAllSave;
   const auto call = [this, handler] { (this->*handler)(); };
   if (auto* e = qobject_cast<QLineEdit*>(sender)) connections_ << connect(e, &QLineEdit::textChanged, this, call);
@@ -248,15 +183,16 @@ void BlockPage::BlockEventsEnable(bool on) {
   for (const QMetaObject::Connection& c : connections_) disconnect(c);
   connections_.clear();
   if (!on) return;
-  for (QObject* selector : std::initializer_list<QObject*>{ComboDateTimeSelect, ComboSwitchSelect, ComboInfoSelect,
-                                                           ComboTextSelect, PageBlock})
+  TForm1& f = form_;
+  for (QObject* selector : std::initializer_list<QObject*>{f.ComboDateTimeSelect, f.ComboSwitchSelect,
+                                                           f.ComboInfoSelect, f.ComboTextSelect, f.PageBlock})
     Connect(selector, true);
   for (QObject* value : std::initializer_list<QObject*>{
-           CheckBlockEnter1, CheckBlockAlign1, CheckBlockEnter2, CheckBlockAlign2, CheckBlockEnable, ComboBlockSize1,
-           ComboBlockFont1, ComboBlockColor1, ComboBlockSize2, ComboBlockFont2, ComboBlockColor2, ScrollBlockColumn,
-           ScrollBlockRow, EditBlockLeft, EditBlockTop, EditBlockRight, EditBlockBottom, ComboDateTimeFormat,
-           ComboSwitchInit, EditSwitchLowString, EditSwitchHighString, ComboInfoDot, EditInfoInit, EditInfoScale,
-           EditInfoAlert, ComboInfoRefresh, EditInfoString, EditTextRepeat, EditTextTime, EditTextAddress,
-           EditTextFile})
+           f.CheckBlockEnter1, f.CheckBlockAlign1, f.CheckBlockEnter2, f.CheckBlockAlign2, f.CheckBlockEnable,
+           f.ComboBlockSize1, f.ComboBlockFont1, f.ComboBlockColor1, f.ComboBlockSize2, f.ComboBlockFont2,
+           f.ComboBlockColor2, f.ScrollBlockColumn, f.ScrollBlockRow, f.EditBlockLeft, f.EditBlockTop, f.EditBlockRight,
+           f.EditBlockBottom, f.ComboDateTimeFormat, f.ComboSwitchInit, f.EditSwitchLowString, f.EditSwitchHighString,
+           f.ComboInfoDot, f.EditInfoInit, f.EditInfoScale, f.EditInfoAlert, f.ComboInfoRefresh, f.EditInfoString,
+           f.EditTextRepeat, f.EditTextTime, f.EditTextAddress, f.EditTextFile})
     Connect(value, false);
 }

@@ -8,10 +8,10 @@
 
 // Fills the information-area records from the page's form values and shows
 // the date record.
-void TForm1::BlockAllInit() { BlockPage::Of(this).BlockAllInit(); }
+void TForm1::BlockAllInit() { BlockPage::Of(*this).BlockAllInit(); }
 
 void TForm1::BtnBlockCmdClick() {
-  BlockPage& page = BlockPage::Of(this);
+  BlockPage& page = BlockPage::Of(*this);
   const BlockPageControls shown = page.Read();
   Bench bench = MakeBench();
   RunBlockCommand(bench, page.records(), {shown.PageBlock, shown.Selected(), ComboType->currentIndex()});

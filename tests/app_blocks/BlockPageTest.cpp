@@ -27,7 +27,7 @@ struct Page {
   ScriptedDesktop desktop;
   std::unique_ptr<TForm1> window = std::make_unique<TForm1>(
       Form1Setup{AppDirectoryFrom(folder.path()), &link, [](const QString&) { return QString(); }, &desktop});
-  BlockPage& blocks = BlockPage::Of(window.get());
+  BlockPage& blocks = BlockPage::Of(*window);
 
   template <typename T = QLineEdit>
   T* Get(const char* name) {
@@ -45,8 +45,7 @@ struct Page {
 
 TEST(BlockPage, StartUpShowsTheDateRecord) {
   Page p;
-  EXPECT_TRUE(p.blocks.missing().isEmpty()) << p.blocks.missing().join(' ').toStdString();
-  EXPECT_EQ(&BlockPage::Of(p.window.get()), &p.blocks);
+  EXPECT_EQ(&BlockPage::Of(*p.window), &p.blocks);
   EXPECT_EQ(p.Get<QTabWidget>("PageBlock")->currentIndex(), 0);
   EXPECT_EQ(p.Get<QComboBox>("ComboDateTimeSelect")->currentIndex(), 0);
   EXPECT_EQ(p.Text("ComboDateTimeFormat"), "xx/xx/xx");
