@@ -49,6 +49,13 @@ void BuildWorkingSettings(struct termios2& tio, int rate) {
   tio.c_cc[VSTOP] = 0x13;
 }
 
+// Root gets past another program's exclusive mode at open(); that program
+// still owns the line, and our close would clear its mode.
+bool HeldExclusivelyByAnother(int fd) {
+  int exclusive = 0;
+  return ::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
+}
+
 }  // namespace
 
 SerialLink::SerialLink(PortResolver resolver)
@@ -65,7 +72,7 @@ bool SerialLink::OpenPort(const QString& name, int rate) {
 
   fd_ = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd_ < 0) return false;
-  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd_, TIOCEXCL) != 0 ||
+  if (HeldExclusivelyByAnother(fd_) || ::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd_, TIOCEXCL) != 0 ||
       ::ioctl(fd_, TCGETS2, &saved_->tio) != 0) {
     CloseDevice();
     return false;

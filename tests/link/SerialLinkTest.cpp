@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -90,6 +94,23 @@ TEST_F(SerialLinkTest, ASecondOpenOfAHeldPortFails) {
   EXPECT_FALSE(second.IsOpen());
   first.ClosePort();
   EXPECT_TRUE(second.OpenPort("COM1", 9600));
+}
+
+TEST_F(SerialLinkTest, APortAnotherProgramHoldsExclusivelyStaysItsOwn) {
+  // A program that marks the line exclusive but takes no flock; as root the
+  // open itself would get through.
+  const int other = ::open(pty.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::ioctl(other, TIOCEXCL), 0);
+  SerialLink link(toPty);
+  EXPECT_FALSE(link.OpenPort("COM1", 9600));
+  EXPECT_FALSE(link.IsOpen());
+  int exclusive = 0;
+  ASSERT_EQ(::ioctl(other, TIOCGEXCL, &exclusive), 0);
+  EXPECT_TRUE(exclusive);  // not cleared by our attempt
+  ::ioctl(other, TIOCNXCL);
+  ::close(other);
+  EXPECT_TRUE(link.OpenPort("COM1", 9600));
 }
 
 TEST_F(SerialLinkTest, CloseRestoresTheEarlierSettingsAndTwiceIsHarmless) {
