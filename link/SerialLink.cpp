@@ -72,15 +72,13 @@ bool SerialLink::OpenPort(const QString& name, int rate) {
 
   fd_ = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd_ < 0) return false;
-  if (HeldExclusivelyByAnother(fd_) || ::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd_, TIOCEXCL) != 0 ||
-      ::ioctl(fd_, TCGETS2, &saved_->tio) != 0) {
+  if (HeldExclusivelyByAnother(fd_) || ::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd_, TIOCEXCL) != 0) {
     CloseDevice();
     return false;
   }
   BuildWorkingSettings(working_->tio, rate);
-  if (!ApplyWorking(false)) {
-    ::ioctl(fd_, TIOCNXCL);
-    CloseDevice();
+  if (::ioctl(fd_, TCGETS2, &saved_->tio) != 0 || !ApplyWorking(false)) {
+    ReleaseDevice();
     return false;
   }
   // Hold DTR and RTS de-asserted; a pseudo-terminal has no modem lines and
@@ -117,6 +115,12 @@ void SerialLink::ClosePort() {
   if (fd_ < 0) return;
   // Wait for output to leave before the old rate comes back.
   ::ioctl(fd_, TCSETSW2, &saved_->tio);
+  ReleaseDevice();
+}
+
+void SerialLink::ReleaseDevice() {
+  // The exclusive mode outlives our descriptor while anyone else keeps the
+  // line open (the simulator does), so clear it before letting go.
   ::ioctl(fd_, TIOCNXCL);
   CloseDevice();
 }

@@ -31,6 +31,7 @@ class SerialLink : public Port {
  private:
   struct Settings;
   bool ApplyWorking(bool waitForOutput);
+  void ReleaseDevice();
   void CloseDevice();
 
   PortResolver resolver_;
