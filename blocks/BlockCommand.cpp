@@ -1,5 +1,7 @@
 #include "blocks/BlockCommand.h"
 
+#include <optional>
+
 #include "blocks/BlockFrame.h"
 #include "link/Transaction.h"
 #include "memory/FileDownload.h"
@@ -43,7 +45,11 @@ void RunBlockCommand(Bench& bench, BlockRecords& records, const BlockCommandInpu
   CommandStyle style;
   style.operation = name + QStringLiteral("命令");
 
+  // Writing a text file takes seconds at the slower rates: show that the
+  // tool is working until the area itself has been answered.
+  std::optional<BusyCursor> busy;
   if (inputs.page == kTextPage) {
+    busy.emplace(bench.desktop);
     if (!DownloadTextFile(bench, records.texts[inputs.index], inputs)) {
       // The download has recorded its own lines.
       bench.port.ClosePort();

@@ -156,6 +156,7 @@ TEST(BlockCommand, TextAreaDownloadsItsFileFirst) {
   EXPECT_EQ(refused.s.sinks.lines, (QStringList{"文件下载失败：打开文件失败", ""}));
   EXPECT_EQ(refused.records.texts[1].fileLength, 77u);
   EXPECT_FALSE(refused.s.link.IsOpen());
+  EXPECT_FALSE(refused.s.desktop.busy);
 
   QTemporaryDir dir;
   QFile file(dir.filePath("ad.txt"));
@@ -164,7 +165,14 @@ TEST(BlockCommand, TextAreaDownloadsItsFileFirst) {
   file.close();
   Started ok;
   ok.records.texts[0].fileName = file.fileName();
+  QList<bool> busyWhileSending;
+  ok.s.link.onWrite = [&](ScriptedLink& l, std::span<const uint8_t> w) {
+    busyWhileSending << ok.s.desktop.busy;
+    Ack(l, w[2]);
+  };
   ok.Send(kTextPage, 0);
+  EXPECT_EQ(busyWhileSending, QList<bool>(5, true));
+  EXPECT_FALSE(ok.s.desktop.busy);
   EXPECT_EQ(ok.records.texts[0].fileLength, 300u);
   ASSERT_EQ(ok.s.link.writes.size(), 5u);  // erase, three blocks, the area
   EXPECT_EQ(ok.s.link.writes[0][2], 0x0D);
