@@ -5,20 +5,9 @@
 #include "blocks/BlockFrame.h"
 #include "link/Transaction.h"
 #include "memory/FileDownload.h"
+#include "memory/MemoryGuards.h"
 
 namespace {
-
-// Keeps the port open for one action and closes it on every way out.
-class OpenedPort {
- public:
-  explicit OpenedPort(Port& port) : port_(port) {}
-  ~OpenedPort() { port_.ClosePort(); }
-  OpenedPort(const OpenedPort&) = delete;
-  OpenedPort& operator=(const OpenedPort&) = delete;
-
- private:
-  Port& port_;
-};
 
 QString AddressText(uint32_t address) {
   return QStringLiteral("%1").arg(address, 8, 16, QLatin1Char('0')).toUpper();
@@ -37,11 +26,11 @@ void RunBlockCommand(Bench& bench, BlockRecords& records, const BlockCommandInpu
   const QString name = BlockSelectorItems(inputs.page).value(inputs.index);
   if (name.isEmpty()) return;  // no area selected: nothing to send
 
-  if (!bench.port.OpenPort(bench.portName, bench.rate)) {
+  OpenedPort opened(bench);
+  if (!opened.IsOpen()) {
     bench.status.ShowStatus(msg::PortFailed());
     return;
   }
-  OpenedPort opened(bench.port);
   CommandStyle style;
   style.operation = name + QStringLiteral("命令");
 
@@ -52,7 +41,7 @@ void RunBlockCommand(Bench& bench, BlockRecords& records, const BlockCommandInpu
     busy.emplace(bench.desktop);
     if (!DownloadTextFile(bench, records.texts[inputs.index], inputs)) {
       // The download has recorded its own lines.
-      bench.port.ClosePort();
+      opened.Close();
       bench.status.ShowStatus(msg::Failed(style.operation, QStringLiteral("文件下载失败")));
       return;
     }
@@ -72,7 +61,7 @@ void RunBlockCommand(Bench& bench, BlockRecords& records, const BlockCommandInpu
       bench.status.ShowStatus(msg::Failed(style.operation, msg::NoReply()));
       break;
   }
-  bench.port.ClosePort();
+  opened.Close();
   bench.log.LogBlankLine();
 }
 
