@@ -113,10 +113,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-  // Enter that no control took runs the default button, the device search.
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && BtnSearchCmd->isEnabled()) {
-    BtnSearchCmd->click();
-    return;
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // A focused button takes Enter for itself, as in any dialog; Enter that
+    // no control took runs the default button, the device search.
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    QPushButton* target = focused && focused->hasFocus() ? focused : BtnSearchCmd;
+    if (target->isEnabled()) {
+      target->click();
+      return;
+    }
   }
   QMainWindow::keyPressEvent(event);
 }

@@ -1,6 +1,7 @@
 // Handlers that only change the window, and the wiring of their events.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -110,6 +111,19 @@ TEST(WindowEvents, EnterRunsTheSearchUnlessAControlTakesIt) {
   // The record is typed into like any text; Enter there is a new line.
   QTest::keyClick(f.form->MemoProtocol, Qt::Key_Return);
   EXPECT_EQ(searches.count(), 2);
+}
+
+TEST(WindowEvents, EnterOnAFocusedButtonClicksThatButton) {
+  FormFixture f;
+  f.form->show();
+  QApplication::setActiveWindow(f.form.get());
+  QSignalSpy searches(f.form->BtnSearchCmd, &QPushButton::clicked);
+  QSignalSpy presets(f.form->BtnConfigNtsc, &QPushButton::clicked);
+  f.form->BtnConfigNtsc->setFocus();
+  QTest::keyClick(f.form->BtnConfigNtsc, Qt::Key_Return);
+  EXPECT_EQ(presets.count(), 1);
+  EXPECT_EQ(searches.count(), 0);
+  EXPECT_EQ(f.form->EditRowOffsetEx->text(), QStringLiteral("1"));
 }
 
 TEST(WindowEvents, ACloseWaitsWhileALongActionRuns) {
