@@ -94,8 +94,8 @@ QWidget* TForm1::BuildCircleGroup() {
   auto* group = new QGroupBox(QStringLiteral("圆形"));
   auto* grid = new QGridLayout(group);
   grid->setVerticalSpacing(4);
-  EditCircleLeft = AddEdit(grid, 0, 0, "EditCircleLeft", QStringLiteral("圆心X坐标："), QStringLiteral("10"), 3);
-  EditCircleTop = AddEdit(grid, 0, 1, "EditCircleTop", QStringLiteral("圆心Y坐标："), QStringLiteral("10"), 3);
+  EditCircleLeft = AddEdit(grid, 0, 0, "EditCircleLeft", QStringLiteral("圆心X坐标"), QStringLiteral("10"), 3);
+  EditCircleTop = AddEdit(grid, 0, 1, "EditCircleTop", QStringLiteral("圆心Y坐标"), QStringLiteral("10"), 3);
   // Filled with 5..255 at start-up.
   ComboCircleRadius = AddList(grid, 0, 2, "ComboCircleRadius", QStringLiteral("半径："), items::Numbers(5, 15), 5);
   ComboCircleMode = AddList(grid, 1, 0, "ComboCircleMode", QStringLiteral("操作："),
