@@ -15,6 +15,7 @@
 #include "app/ControlFactory.h"
 #include "app/Form1.h"
 #include "app/ItemLists.h"
+#include "overlay/DisplayAttributes.h"
 
 using namespace controls;
 
@@ -43,9 +44,9 @@ AttributeControls AttributeGroup(const QString& title, int n, int colour) {
   c.align = Check(name("CheckBlockAlign").constData(), QStringLiteral("自动对齐"), false);
   grid->addWidget(c.enter, 0, 0);
   grid->addWidget(c.align, 0, 1);
-  c.size = List(name("ComboBlockSize").constData(), items::Magnifications(), 1);
-  c.font = List(name("ComboBlockFont").constData(), items::FontMatrices(), 0);
-  c.color = List(name("ComboBlockColor").constData(), items::ColorModes(), colour);
+  c.size = List(name("ComboBlockSize").constData(), MagnificationCaptions(), 1);
+  c.font = List(name("ComboBlockFont").constData(), FontMatrixCaptions(), 0);
+  c.color = List(name("ComboBlockColor").constData(), ColorModeCaptions(), colour);
   grid->addWidget(c.size, 1, 0);
   grid->addWidget(c.font, 1, 1);
   grid->addWidget(c.color, 2, 0, 1, 2);

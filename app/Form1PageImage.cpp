@@ -15,6 +15,7 @@
 #include "app/ControlFactory.h"
 #include "app/Form1.h"
 #include "app/ItemLists.h"
+#include "overlay/DisplayAttributes.h"
 
 using namespace controls;
 
@@ -47,7 +48,7 @@ QWidget* TForm1::BuildPictureGroup() {
   auto* grid = new QGridLayout;
   grid->setVerticalSpacing(4);
   ComboImageSelect = AddList(grid, 0, 0, "ComboImageSelect", QStringLiteral("选择图象："), PictureNames(), 0);
-  ComboImageColor = AddList(grid, 0, 1, "ComboImageColor", QStringLiteral("显示颜色："), items::ColorModes(), 0);
+  ComboImageColor = AddList(grid, 0, 1, "ComboImageColor", QStringLiteral("显示颜色："), ColorModeCaptions(), 0);
   EditImageLeft = AddEdit(grid, 1, 0, "EditImageLeft", QStringLiteral("左上角X坐标："), QStringLiteral("10"), 3);
   EditImageTop = AddEdit(grid, 1, 1, "EditImageTop", QStringLiteral("左上角Y坐标："), QStringLiteral("10"), 3);
   // The preview's size, shown when it is drawn.
@@ -135,7 +136,7 @@ QWidget* TForm1::BuildAnimationGroup() {
 
   auto* grid = new QGridLayout;
   grid->setVerticalSpacing(4);
-  ComboFrameColor = List("ComboFrameColor", items::ColorModes(), 7);
+  ComboFrameColor = List("ComboFrameColor", ColorModeCaptions(), 7);
   ComboFrameColor->setEnabled(false);
   grid->addWidget(Label(QStringLiteral("帧颜色：")), 0, 0, Qt::AlignRight);
   grid->addWidget(ComboFrameColor, 0, 1, 1, 3);

@@ -12,6 +12,7 @@
 #include "app/ControlFactory.h"
 #include "app/Form1.h"
 #include "app/ItemLists.h"
+#include "overlay/DisplayAttributes.h"
 
 using namespace controls;
 
@@ -44,9 +45,9 @@ QWidget* TForm1::BuildTabString() {
 
   auto* look = new QGroupBox(QStringLiteral("显示属性"));
   auto* attrs = new QGridLayout(look);
-  ComboStringSize = AddList(attrs, 0, 0, "ComboStringSize", QStringLiteral("字体大小："), items::Magnifications(), 1);
-  ComboStringFont = AddList(attrs, 0, 1, "ComboStringFont", QStringLiteral("字库选择："), items::FontMatrices(), 0);
-  ComboStringColor = AddList(attrs, 1, 0, "ComboStringColor", QStringLiteral("显示颜色："), items::ColorModes(), 0);
+  ComboStringSize = AddList(attrs, 0, 0, "ComboStringSize", QStringLiteral("字体大小："), MagnificationCaptions(), 1);
+  ComboStringFont = AddList(attrs, 0, 1, "ComboStringFont", QStringLiteral("字库选择："), FontMatrixCaptions(), 0);
+  ComboStringColor = AddList(attrs, 1, 0, "ComboStringColor", QStringLiteral("显示颜色："), ColorModeCaptions(), 0);
   CheckStringEnter = Check("CheckStringEnter", QStringLiteral("自动换行"), true);
   CheckStringAlign = Check("CheckStringAlign", QStringLiteral("自动对齐"), true);
   auto* checks = new QHBoxLayout;

@@ -1,21 +1,10 @@
 #include "app/ItemLists.h"
 
+#include "overlay/DisplayAttributes.h"
+
 namespace items {
 
-QStringList ColorModes() {
-  return {QStringLiteral("前景色"),         QStringLiteral("背景色"),         QStringLiteral("前景色加背景边"),
-          QStringLiteral("背景色加前景边"), QStringLiteral("前景色加背景底"), QStringLiteral("背景色加前景底"),
-          QStringLiteral("无前景色仅背景边"), QStringLiteral("无背景色仅前景边")};
-}
-
-QStringList TwoColours() { return ColorModes().mid(0, 2); }
-
-QStringList Magnifications() {
-  return {QStringLiteral("不放大"), QStringLiteral("两倍放大"), QStringLiteral("三倍放大"),
-          QStringLiteral("四倍放大")};
-}
-
-QStringList FontMatrices() { return {QStringLiteral("16点阵字库"), QStringLiteral("24点阵字库")}; }
+QStringList TwoColours() { return ColorModeCaptions().mid(0, 2); }
 
 QStringList Speeds() {
   return {QStringLiteral("最快"), QStringLiteral("快速"), QStringLiteral("较快"), QStringLiteral("中上"),

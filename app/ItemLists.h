@@ -4,10 +4,7 @@
 // The item lists shared by several controls. In every list the item index is
 // the code that goes to the chip.
 namespace items {
-QStringList ColorModes();      // eight colour modes, "前景色" .. "无背景色仅前景边"
 QStringList TwoColours();      // the first two colour modes only
-QStringList Magnifications();  // "不放大" .. "四倍放大"
-QStringList FontMatrices();    // "16点阵字库", "24点阵字库"
 QStringList Speeds();          // "最快" .. "最慢"
 QStringList MemoryCapacities();// "无外部存储器" .. "外部16M字节"
 QStringList PortNames();       // "COM1" .. "COM16"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "blocks/BlockCorrections.h"
-#include "blocks/DisplayAttributes.h"
+#include "overlay/DisplayAttributes.h"
 #include "text/TextBytes.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "blocks/BlockInit.h"
 #include "blocks/BlockSaveLoad.h"
-#include "blocks/DisplayAttributes.h"
 
 namespace {
 
@@ -203,21 +202,6 @@ TEST(BlockModel, ASelectorNamingNoRecordChangesNothing) {
   BlockAllLoad(s.records, s.controls);
   EXPECT_EQ(s.controls.head.EditBlockTop, "7");
   EXPECT_EQ(s.records.switches[0].header.top, before.switches[0].header.top);
-}
-
-TEST(DisplayAttributes, ComposeAndSplit) {
-  EXPECT_EQ(TextAttributes({true, true, 1, 0, 0}), 0xD0);
-  EXPECT_EQ(TextAttributes({false, false, 3, 1, 7}), 0x3F);
-  EXPECT_EQ(CharSpacing(15, 15), 0xFF);
-  EXPECT_EQ(CharSpacing(0, 0), 0x00);
-  const TextAttributeChoice c = SplitTextAttributes(0x91);
-  EXPECT_TRUE(c.autoWrap);
-  EXPECT_FALSE(c.autoAlign);
-  EXPECT_EQ(c.magnification, 1);
-  EXPECT_EQ(c.fontMatrix, 0);
-  EXPECT_EQ(c.colorMode, 1);
-  EXPECT_EQ(ColorModeCaptions().size(), 8);
-  EXPECT_EQ(ColorModeCaptions()[7], "无背景色仅前景边");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "blocks/DisplayAttributes.h"
+#include "overlay/DisplayAttributes.h"
 
 QStringList ColorModeCaptions() {
   return {QStringLiteral("前景色"),         QStringLiteral("背景色"),         QStringLiteral("前景色加背景边"),
