@@ -31,7 +31,7 @@ struct MemoryDownloadPlan {
   // region of this many content bytes, at eraseAddress + k * region, with
   // pending window events served after each.
   int64_t eraseRegion = 0;
-  int eraseWaitMs = memory::kWriteFirstWaitMs;
+  int eraseWaitMs = frame::kFirstWaitMs;
   bool logEraseSuccess = true;
 
   MemorySelector writeSelector = MemorySelector::Internal;

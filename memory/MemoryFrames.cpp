@@ -21,7 +21,6 @@ namespace {
 CommandStyle AcknowledgedStyle(int firstWaitMs) {
   CommandStyle style;
   style.firstWaitMs = firstWaitMs;
-  style.nextWaitMs = memory::kReplyNextWaitMs;
   style.payloadMustBeOne = true;
   style.recordHeading = false;
   style.recordFrames = false;
@@ -49,6 +48,6 @@ bool WriteMemory(Bench& bench, MemorySelector selector, uint32_t address, std::s
   PutHead(payload.data(), selector, address);
   std::memcpy(payload.data() + 4, data.data(), data.size());
   const auto frame = std::span<const uint8_t>(payload.data(), 4 + data.size());
-  return ExchangeFrame(bench, AcknowledgedStyle(memory::kWriteFirstWaitMs), memory::kWriteCode, frame) ==
+  return ExchangeFrame(bench, AcknowledgedStyle(frame::kFirstWaitMs), memory::kWriteCode, frame) ==
          Exchanged::Accepted;
 }

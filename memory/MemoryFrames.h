@@ -3,6 +3,7 @@
 #include <span>
 
 #include "link/Bench.h"
+#include "link/Frame.h"
 
 // The two commands that fill the chip's memories, and what the chip is told
 // with them.
@@ -12,8 +13,6 @@ constexpr uint8_t kWriteCode = 0x0E;
 // A write frame carries the selector, a 24-bit address and the data in a
 // one-byte length field.
 constexpr int kMaxWriteData = 240;
-constexpr int kReplyNextWaitMs = 500;
-constexpr int kWriteFirstWaitMs = 1000;
 
 constexpr int kExternalBlock = 128;
 constexpr int kInternalBlock = 240;
@@ -25,7 +24,7 @@ constexpr int64_t kInternalFontMaxBytes = 917440;
 // One internal erase prepares this much of the font library.
 constexpr int64_t kInternalEraseRegion = 131072;
 constexpr int kInternalEraseWaitMs = 5000;
-constexpr int kFileEraseWaitMs = 1000;
+constexpr int kFileEraseWaitMs = frame::kFirstWaitMs;
 constexpr uint32_t kLargestAddress = 0xFFFFFF;
 }  // namespace memory
 
