@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "link/Sinks.h"
 #include "sim/ScreenPicture.h"
 
 extern "C" int ioctl(int fd, unsigned long request, ...) noexcept;
@@ -31,9 +32,7 @@ constexpr int kArrivalWaitMs = 200;
 constexpr int kBitsPerByte = 10;
 
 QString HexLine(const std::vector<uint8_t>& bytes) {
-  QString line;
-  for (uint8_t b : bytes) line += QStringLiteral("%1 ").arg(static_cast<uint>(b), 2, 16, QLatin1Char('0')).toUpper();
-  return line.trimmed();
+  return FormatLogLine(QString(), static_cast<int>(bytes.size()), bytes.data()).trimmed();
 }
 
 bool IsPortName(const QString& name) {
