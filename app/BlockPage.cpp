@@ -11,6 +11,8 @@
 #include "blocks/BlockInit.h"
 #include "blocks/BlockSaveLoad.h"
 
+namespace osd::app {
+
 namespace {
 
 // Reading and writing one control of any kind the page uses.
@@ -49,16 +51,16 @@ BlockPage& BlockPage::Of(TForm1& window) {
 
 BlockPage::BlockPage(TForm1& window) : QObject(&window), form_(window) {}
 
-BlockPageControls BlockPage::Read() const {
+blocks::BlockPageControls BlockPage::Read() const {
   const TForm1& f = form_;
-  BlockPageControls v;
+  blocks::BlockPageControls v;
   Get(f.PageBlock, v.PageBlock);
   Get(f.ComboDateTimeSelect, v.ComboDateTimeSelect);
   Get(f.ComboSwitchSelect, v.ComboSwitchSelect);
   Get(f.ComboInfoSelect, v.ComboInfoSelect);
   Get(f.ComboTextSelect, v.ComboTextSelect);
 
-  BlockHeadControls& h = v.head;
+  blocks::BlockHeadControls& h = v.head;
   Get(f.CheckBlockEnable, h.CheckBlockEnable);
   Get(f.CheckBlockEnter1, h.CheckBlockEnter1);
   Get(f.CheckBlockAlign1, h.CheckBlockAlign1);
@@ -96,7 +98,7 @@ BlockPageControls BlockPage::Read() const {
   return v;
 }
 
-void BlockPage::Write(const BlockPageControls& v) {
+void BlockPage::Write(const blocks::BlockPageControls& v) {
   TForm1& f = form_;
   Set(f.PageBlock, v.PageBlock);
   Set(f.ComboDateTimeSelect, v.ComboDateTimeSelect);
@@ -104,7 +106,7 @@ void BlockPage::Write(const BlockPageControls& v) {
   Set(f.ComboInfoSelect, v.ComboInfoSelect);
   Set(f.ComboTextSelect, v.ComboTextSelect);
 
-  const BlockHeadControls& h = v.head;
+  const blocks::BlockHeadControls& h = v.head;
   Set(f.CheckBlockEnable, h.CheckBlockEnable);
   Set(f.CheckBlockEnter1, h.CheckBlockEnter1);
   Set(f.CheckBlockAlign1, h.CheckBlockAlign1);
@@ -143,24 +145,24 @@ void BlockPage::Write(const BlockPageControls& v) {
 
 void BlockPage::BlockAllSave() {
   BlockEventsEnable(false);
-  BlockPageControls values = Read();
-  ::BlockAllSave(records_, values);
+  blocks::BlockPageControls values = Read();
+  blocks::BlockAllSave(records_, values);
   Write(values);
   BlockEventsEnable(true);
 }
 
 void BlockPage::BlockAllLoad() {
   BlockEventsEnable(false);
-  BlockPageControls values = Read();
-  ::BlockAllLoad(records_, values);
+  blocks::BlockPageControls values = Read();
+  blocks::BlockAllLoad(records_, values);
   Write(values);
   BlockEventsEnable(true);
 }
 
 void BlockPage::BlockAllInit() {
   BlockEventsEnable(false);
-  BlockPageControls values = Read();
-  ::BlockAllInit(records_, values);
+  blocks::BlockPageControls values = Read();
+  blocks::BlockAllInit(records_, values);
   Write(values);
   BlockEventsEnable(true);
 }
@@ -196,3 +198,5 @@ void BlockPage::BlockEventsEnable(bool on) {
            f.EditTextRepeat, f.EditTextTime, f.EditTextAddress, f.EditTextFile})
     Connect(value, false);
 }
+
+}  // namespace osd::app

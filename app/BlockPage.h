@@ -6,6 +6,8 @@
 #include "blocks/BlockControls.h"
 #include "blocks/BlockRecords.h"
 
+namespace osd::app {
+
 class TForm1;
 
 // Keeps the eleven information-area records in step with the controls of the
@@ -21,7 +23,7 @@ class BlockPage : public QObject {
 
   explicit BlockPage(TForm1& window);
 
-  BlockRecords& records() { return records_; }
+  blocks::BlockRecords& records() { return records_; }
 
   void BlockAllInit();
   void BlockAllSave();
@@ -30,13 +32,15 @@ class BlockPage : public QObject {
 
   // The controls' values, and writing values back (only what differs, so
   // typing keeps its cursor).
-  BlockPageControls Read() const;
-  void Write(const BlockPageControls& values);
+  blocks::BlockPageControls Read() const;
+  void Write(const blocks::BlockPageControls& values);
 
  private:
   void Connect(QObject* sender, bool selector);
 
   TForm1& form_;
-  BlockRecords records_;
+  blocks::BlockRecords records_;
   QList<QMetaObject::Connection> connections_;
 };
+
+}  // namespace osd::app

@@ -14,15 +14,17 @@
 #include "link/SerialLink.h"
 #include "text/IntegerText.h"
 
+namespace osd::app {
+
 TForm1::TForm1(Form1Setup setup, QWidget* parent)
     : QMainWindow(parent),
       appDirectory_(std::move(setup.appDirectory)),
       resolver_(std::move(setup.resolver)),
       port_(setup.port),
       desktopOverride_(setup.desktop),
-      frames_(std::make_unique<FrameBuffer>()) {
+      frames_(std::make_unique<link::FrameBuffer>()) {
   if (!port_) {
-    ownPort_ = std::make_unique<SerialLink>(resolver_ ? resolver_ : FolderThenSystemPorts(appDirectory_));
+    ownPort_ = std::make_unique<link::SerialLink>(resolver_ ? resolver_ : link::FolderThenSystemPorts(appDirectory_));
     port_ = ownPort_.get();
   }
   BuildWindow();
@@ -32,9 +34,9 @@ TForm1::TForm1(Form1Setup setup, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-Bench TForm1::MakeBench() {
-  const int rate = IntegerText(UartBaud->currentText()).value_or(0);
-  return Bench{*port_, *frames_, *this, *this, *this, UartPort->currentText(), rate};
+link::Bench TForm1::MakeBench() {
+  const int rate = text::IntegerText(UartBaud->currentText()).value_or(0);
+  return link::Bench{*port_, *frames_, *this, *this, *this, UartPort->currentText(), rate};
 }
 
 void TForm1::ShowStatus(const QString& text) {
@@ -48,7 +50,7 @@ void TForm1::ShowStatus(const QString& text) {
 }
 
 void TForm1::LogBytes(const QString& prefix, int count, const uint8_t* bytes) {
-  MemoProtocol->appendPlainText(FormatLogLine(prefix, count, bytes));
+  MemoProtocol->appendPlainText(link::FormatLogLine(prefix, count, bytes));
 }
 
 QString TForm1::OpenFileDialog(const QString& title, int filterIndex) {
@@ -125,3 +127,5 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   }
   QMainWindow::keyPressEvent(event);
 }
+
+}  // namespace osd::app

@@ -27,20 +27,22 @@ class QTabWidget;
 class QTreeWidget;
 class QWidget;
 
+namespace osd::app {
+
 // What the window is started with. Tests inject a port, a resolver for the
 // port list's hints and their own desktop (which then answers every dialog
 // and box); a user's start-up passes only the folder.
 struct Form1Setup {
   QString appDirectory;
-  Port* port = nullptr;         // nullptr: the window's own SerialLink
-  PortResolver resolver;        // empty: the folder first, then the system's ports
-  Desktop* desktop = nullptr;   // nullptr: real dialogs and boxes
+  link::Port* port = nullptr;        // nullptr: the window's own SerialLink
+  link::PortResolver resolver;       // empty: the folder first, then the system's ports
+  link::Desktop* desktop = nullptr;  // nullptr: real dialogs and boxes
 };
 
 // The one main window. Its controls are the program's state: each handler
 // reads the controls it needs, runs a command and writes the results back.
 // Every control is also found by its member name as objectName.
-class TForm1 : public QMainWindow, public StatusSink, public LogSink, public Desktop {
+class TForm1 : public QMainWindow, public link::StatusSink, public link::LogSink, public link::Desktop {
  public:
   explicit TForm1(Form1Setup setup, QWidget* parent = nullptr);
   ~TForm1() override;
@@ -50,9 +52,9 @@ class TForm1 : public QMainWindow, public StatusSink, public LogSink, public Des
   const QString& AppDirectory() const { return appDirectory_; }
 
   // The port and rate chosen in the window, with the link, buffer and sinks.
-  Bench MakeBench();
-  Port& LinkPort() { return *port_; }
-  FrameBuffer& Frames() { return *frames_; }
+  link::Bench MakeBench();
+  link::Port& LinkPort() { return *port_; }
+  link::FrameBuffer& Frames() { return *frames_; }
   // The two-level bitmap the picture commands send (the preview's content).
   const QImage& PreviewBitmap() const { return previewBitmap_; }
 
@@ -348,12 +350,14 @@ class TForm1 : public QMainWindow, public StatusSink, public LogSink, public Des
   void ShowPreview();
 
   QString appDirectory_;
-  PortResolver resolver_;
-  std::unique_ptr<Port> ownPort_;
-  Port* port_ = nullptr;
-  Desktop* desktopOverride_ = nullptr;
-  std::unique_ptr<FrameBuffer> frames_;
+  link::PortResolver resolver_;
+  std::unique_ptr<link::Port> ownPort_;
+  link::Port* port_ = nullptr;
+  link::Desktop* desktopOverride_ = nullptr;
+  std::unique_ptr<link::FrameBuffer> frames_;
   QImage previewBitmap_;
   bool terminationRequested_ = false;
   int busyDepth_ = 0;
 };
+
+}  // namespace osd::app

@@ -6,18 +6,22 @@
 #include "app/Form1.h"
 #include "blocks/BlockCommand.h"
 
+namespace osd::app {
+
 // Fills the information-area records from the page's form values and shows
 // the date record.
 void TForm1::BlockAllInit() { BlockPage::Of(*this).BlockAllInit(); }
 
 void TForm1::BtnBlockCmdClick() {
   BlockPage& page = BlockPage::Of(*this);
-  const BlockPageControls shown = page.Read();
-  Bench bench = MakeBench();
-  RunBlockCommand(bench, page.records(), {shown.PageBlock, shown.Selected(), ComboType->currentIndex()});
+  const blocks::BlockPageControls shown = page.Read();
+  link::Bench bench = MakeBench();
+  blocks::RunBlockCommand(bench, page.records(), {shown.PageBlock, shown.Selected(), ComboType->currentIndex()});
 }
 
 void TForm1::EditTextFileClick() {
   // Setting the text stores it as the selected text area's file.
-  if (const auto path = ChooseTextFile(*this)) EditTextFile->setText(*path);
+  if (const auto path = blocks::ChooseTextFile(*this)) EditTextFile->setText(*path);
 }
+
+}  // namespace osd::app

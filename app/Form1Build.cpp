@@ -13,6 +13,8 @@
 #include "app/Form1.h"
 #include "app/WindowStyle.h"
 
+namespace osd::app {
+
 namespace {
 
 constexpr int kWindowWidth = 1000;
@@ -113,3 +115,5 @@ void TForm1::BuildOpenDialog() {
   OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
   OpenDialog->setNameFilters(style::OpenDialogFilters());
 }
+
+}  // namespace osd::app

@@ -10,6 +10,8 @@
 #include "chip/VersionCommand.h"
 #include "link/DeviceSearch.h"
 
+namespace osd::app {
+
 namespace {
 
 QStringList ItemTexts(const QComboBox* list) {
@@ -18,7 +20,7 @@ QStringList ItemTexts(const QComboBox* list) {
   return texts;
 }
 
-void ShowParameters(TForm1& form, const ParameterFields& fields) {
+void ShowParameters(TForm1& form, const chip::ParameterFields& fields) {
   form.EditRowOffsetEx->setText(fields.rowOffsetEx);
   form.EditColumnOffsetEx->setText(fields.columnOffsetEx);
   form.EditRowOffsetIn->setText(fields.rowOffsetIn);
@@ -30,8 +32,8 @@ void ShowParameters(TForm1& form, const ParameterFields& fields) {
 }  // namespace
 
 void TForm1::BtnSearchCmdClick() {
-  Bench bench = MakeBench();
-  const auto found = SearchDevice(bench, ItemTexts(UartPort), ItemTexts(UartBaud));
+  link::Bench bench = MakeBench();
+  const auto found = link::SearchDevice(bench, ItemTexts(UartPort), ItemTexts(UartBaud));
   if (!found) return;
   ComboType->setCurrentIndex(found->capacityCode);
   UartPort->setCurrentIndex(found->portIndex);
@@ -39,26 +41,28 @@ void TForm1::BtnSearchCmdClick() {
 }
 
 void TForm1::BtnControlCmdClick() {
-  Bench bench = MakeBench();
-  SendControlCommand(bench, {ComboCmd->currentIndex()});
+  link::Bench bench = MakeBench();
+  chip::SendControlCommand(bench, {ComboCmd->currentIndex()});
 }
 
 void TForm1::BtnVersionClick() {
-  Bench bench = MakeBench();
-  if (const auto version = ReadChipVersion(bench)) EditVersion->setText(*version);
+  link::Bench bench = MakeBench();
+  if (const auto version = chip::ReadChipVersion(bench)) EditVersion->setText(*version);
 }
 
-void TForm1::BtnConfigPalClick() { ShowParameters(*this, PalDefaults(*this)); }
+void TForm1::BtnConfigPalClick() { ShowParameters(*this, chip::PalDefaults(*this)); }
 
-void TForm1::BtnConfigNtscClick() { ShowParameters(*this, NtscDefaults(*this)); }
+void TForm1::BtnConfigNtscClick() { ShowParameters(*this, chip::NtscDefaults(*this)); }
 
 void TForm1::BtnConfigCmdClick() {
-  Bench bench = MakeBench();
-  SendParameters(bench, {EditRowOffsetEx->text(), EditColumnOffsetEx->text(), EditRowOffsetIn->text(),
-                         EditColumnOffsetIn->text(), CheckEnable->isChecked(), CheckResp->isChecked()});
+  link::Bench bench = MakeBench();
+  chip::SendParameters(bench, {EditRowOffsetEx->text(), EditColumnOffsetEx->text(), EditRowOffsetIn->text(),
+                               EditColumnOffsetIn->text(), CheckEnable->isChecked(), CheckResp->isChecked()});
 }
 
 void TForm1::BtnSetTimeCmdClick() {
-  Bench bench = MakeBench();
-  SendClock(bench);
+  link::Bench bench = MakeBench();
+  chip::SendClock(bench);
 }
+
+}  // namespace osd::app

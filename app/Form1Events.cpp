@@ -9,6 +9,8 @@
 #include "app/DoubleClickPanel.h"
 #include "app/Form1.h"
 
+namespace osd::app {
+
 void TForm1::ConnectEvents() {
   const std::pair<QPushButton*, void (TForm1::*)()> clicks[] = {
       {BtnSearchCmd, &TForm1::BtnSearchCmdClick},   {BtnControlCmd, &TForm1::BtnControlCmdClick},
@@ -42,3 +44,5 @@ void TForm1::ConnectEvents() {
   connect(static_cast<DoubleClickPanel*>(PanelUserLib), &DoubleClickPanel::doubleClicked, this,
           &TForm1::PanelUserLibDblClick);
 }
+
+}  // namespace osd::app

@@ -5,9 +5,11 @@
 #include "memory/FontDownload.h"
 #include "memory/StaticProgramDownload.h"
 
+namespace osd::app {
+
 namespace {
 
-void Finish(TForm1& window, const MemoryOutcome& outcome) {
+void Finish(TForm1& window, const memory::MemoryOutcome& outcome) {
   if (!outcome.bringToFront) return;
   window.raise();
   window.activateWindow();
@@ -16,16 +18,18 @@ void Finish(TForm1& window, const MemoryOutcome& outcome) {
 }  // namespace
 
 void TForm1::BtnFlashCmdClick() {
-  Bench bench = MakeBench();
-  Finish(*this, DownloadExternalFont(bench, {ComboType->currentIndex(), UartBaud->currentIndex()}));
+  link::Bench bench = MakeBench();
+  Finish(*this, memory::DownloadExternalFont(bench, {ComboType->currentIndex(), UartBaud->currentIndex()}));
 }
 
 void TForm1::BtnEepromCmdClick() {
-  Bench bench = MakeBench();
-  Finish(*this, DownloadInternalFont(bench, {ComboType->currentIndex(), UartBaud->currentIndex()}));
+  link::Bench bench = MakeBench();
+  Finish(*this, memory::DownloadInternalFont(bench, {ComboType->currentIndex(), UartBaud->currentIndex()}));
 }
 
 void TForm1::BtnUserStaticClick() {
-  Bench bench = MakeBench();
-  Finish(*this, GenerateAndDownloadStaticProgram(bench, {AppDirectory()}));
+  link::Bench bench = MakeBench();
+  Finish(*this, memory::GenerateAndDownloadStaticProgram(bench, {AppDirectory()}));
 }
+
+}  // namespace osd::app

@@ -7,6 +7,8 @@
 
 #include "app/Form1.h"
 
+namespace osd::app {
+
 void TForm1::ScrollStringColumnChange() { LabelStringColumn->setText(QString::number(ScrollStringColumn->value())); }
 void TForm1::ScrollStringRowChange() { LabelStringRow->setText(QString::number(ScrollStringRow->value())); }
 void TForm1::BtnStringCmdClick() {}
@@ -42,3 +44,5 @@ void TForm1::ListAviImageSelectItem() {}
 void TForm1::ComboFrameColorChange() {}
 void TForm1::BtnAviCmdClick() {}
 void TForm1::BtnAdCmdClick() {}
+
+}  // namespace osd::app

@@ -17,6 +17,8 @@
 #include "app/ItemLists.h"
 #include "overlay/DisplayAttributes.h"
 
+namespace osd::app {
+
 using namespace controls;
 
 namespace {
@@ -44,9 +46,9 @@ AttributeControls AttributeGroup(const QString& title, int n, int colour) {
   c.align = Check(name("CheckBlockAlign").constData(), QStringLiteral("自动对齐"), false);
   grid->addWidget(c.enter, 0, 0);
   grid->addWidget(c.align, 0, 1);
-  c.size = List(name("ComboBlockSize").constData(), MagnificationCaptions(), 1);
-  c.font = List(name("ComboBlockFont").constData(), FontMatrixCaptions(), 0);
-  c.color = List(name("ComboBlockColor").constData(), ColorModeCaptions(), colour);
+  c.size = List(name("ComboBlockSize").constData(), overlay::MagnificationCaptions(), 1);
+  c.font = List(name("ComboBlockFont").constData(), overlay::FontMatrixCaptions(), 0);
+  c.color = List(name("ComboBlockColor").constData(), overlay::ColorModeCaptions(), colour);
   grid->addWidget(c.size, 1, 0);
   grid->addWidget(c.font, 1, 1);
   grid->addWidget(c.color, 2, 0, 1, 2);
@@ -193,3 +195,5 @@ QWidget* TForm1::BuildPageBlock() {
   PageBlock->addTab(TabText, QStringLiteral("文本信息"));
   return PageBlock;
 }
+
+}  // namespace osd::app

@@ -13,6 +13,8 @@
 #include "app/Form1.h"
 #include "app/ItemLists.h"
 
+namespace osd::app {
+
 using namespace controls;
 
 namespace {
@@ -95,3 +97,5 @@ QWidget* TForm1::BuildTabControl() {
   page->addStretch(1);
   return TabControl;
 }
+
+}  // namespace osd::app

@@ -17,6 +17,8 @@
 #include "app/ItemLists.h"
 #include "overlay/DisplayAttributes.h"
 
+namespace osd::app {
+
 using namespace controls;
 
 namespace {
@@ -48,7 +50,8 @@ QWidget* TForm1::BuildPictureGroup() {
   auto* grid = new QGridLayout;
   grid->setVerticalSpacing(4);
   ComboImageSelect = AddList(grid, 0, 0, "ComboImageSelect", QStringLiteral("选择图象："), PictureNames(), 0);
-  ComboImageColor = AddList(grid, 0, 1, "ComboImageColor", QStringLiteral("显示颜色："), ColorModeCaptions(), 0);
+  ComboImageColor =
+      AddList(grid, 0, 1, "ComboImageColor", QStringLiteral("显示颜色："), overlay::ColorModeCaptions(), 0);
   EditImageLeft = AddEdit(grid, 1, 0, "EditImageLeft", QStringLiteral("左上角X坐标："), QStringLiteral("10"), 3);
   EditImageTop = AddEdit(grid, 1, 1, "EditImageTop", QStringLiteral("左上角Y坐标："), QStringLiteral("10"), 3);
   // The preview's size, shown when it is drawn.
@@ -136,7 +139,7 @@ QWidget* TForm1::BuildAnimationGroup() {
 
   auto* grid = new QGridLayout;
   grid->setVerticalSpacing(4);
-  ComboFrameColor = List("ComboFrameColor", ColorModeCaptions(), 7);
+  ComboFrameColor = List("ComboFrameColor", overlay::ColorModeCaptions(), 7);
   ComboFrameColor->setEnabled(false);
   grid->addWidget(Label(QStringLiteral("帧颜色：")), 0, 0, Qt::AlignRight);
   grid->addWidget(ComboFrameColor, 0, 1, 1, 3);
@@ -161,3 +164,5 @@ QWidget* TForm1::BuildAnimationGroup() {
   row->addLayout(grid, 1);
   return group;
 }
+
+}  // namespace osd::app

@@ -14,6 +14,8 @@
 #include "app/ItemLists.h"
 #include "overlay/DisplayAttributes.h"
 
+namespace osd::app {
+
 using namespace controls;
 
 namespace {
@@ -45,9 +47,12 @@ QWidget* TForm1::BuildTabString() {
 
   auto* look = new QGroupBox(QStringLiteral("显示属性"));
   auto* attrs = new QGridLayout(look);
-  ComboStringSize = AddList(attrs, 0, 0, "ComboStringSize", QStringLiteral("字体大小："), MagnificationCaptions(), 1);
-  ComboStringFont = AddList(attrs, 0, 1, "ComboStringFont", QStringLiteral("字库选择："), FontMatrixCaptions(), 0);
-  ComboStringColor = AddList(attrs, 1, 0, "ComboStringColor", QStringLiteral("显示颜色："), ColorModeCaptions(), 0);
+  ComboStringSize =
+      AddList(attrs, 0, 0, "ComboStringSize", QStringLiteral("字体大小："), overlay::MagnificationCaptions(), 1);
+  ComboStringFont =
+      AddList(attrs, 0, 1, "ComboStringFont", QStringLiteral("字库选择："), overlay::FontMatrixCaptions(), 0);
+  ComboStringColor =
+      AddList(attrs, 1, 0, "ComboStringColor", QStringLiteral("显示颜色："), overlay::ColorModeCaptions(), 0);
   CheckStringEnter = Check("CheckStringEnter", QStringLiteral("自动换行"), true);
   CheckStringAlign = Check("CheckStringAlign", QStringLiteral("自动对齐"), true);
   auto* checks = new QHBoxLayout;
@@ -76,3 +81,5 @@ QWidget* TForm1::BuildTabString() {
   page->addStretch(1);
   return TabString;
 }
+
+}  // namespace osd::app

@@ -19,6 +19,8 @@
 #include "app/PreviewImage.h"
 #include "overlay/DisplayAttributes.h"
 
+namespace osd::app {
+
 using namespace controls;
 
 namespace {
@@ -62,7 +64,7 @@ QWidget* TForm1::BuildTabUser() {
   GroupUserLib->setObjectName(QStringLiteral("GroupUserLib"));
   auto* library = new QHBoxLayout(GroupUserLib);
   library->setContentsMargins(6, 4, 6, 4);
-  ComboUserLibColor = List("ComboUserLibColor", ColorModeCaptions(), 2);
+  ComboUserLibColor = List("ComboUserLibColor", overlay::ColorModeCaptions(), 2);
   ComboUserLibFont = List("ComboUserLibFont", {QStringLiteral("16点阵"), QStringLiteral("24点阵")}, 0);
   ComboUserLibBlock = List("ComboUserLibBlock", AreaCodes(), 0);
   BtnUserLibTest = Button("BtnUserLibTest", QStringLiteral("字库测试"));
@@ -118,9 +120,10 @@ QWidget* TForm1::BuildBannerGroup() {
 
   auto* grid = new QGridLayout;
   grid->setVerticalSpacing(3);
-  ComboAdSize = AddList(grid, 0, 0, "ComboAdSize", QStringLiteral("字体大小："), MagnificationCaptions().mid(0, 2), 1);
-  ComboAdFont = AddList(grid, 0, 1, "ComboAdFont", QStringLiteral("字库选择："), FontMatrixCaptions(), 0);
-  ComboAdColor = AddList(grid, 1, 0, "ComboAdColor", QStringLiteral("显示颜色："), ColorModeCaptions(), 4);
+  ComboAdSize =
+      AddList(grid, 0, 0, "ComboAdSize", QStringLiteral("字体大小："), overlay::MagnificationCaptions().mid(0, 2), 1);
+  ComboAdFont = AddList(grid, 0, 1, "ComboAdFont", QStringLiteral("字库选择："), overlay::FontMatrixCaptions(), 0);
+  ComboAdColor = AddList(grid, 1, 0, "ComboAdColor", QStringLiteral("显示颜色："), overlay::ColorModeCaptions(), 4);
   ComboAdSpace = AddList(grid, 1, 1, "ComboAdSpace", QStringLiteral("字符间距："), items::Numbers(0, 15, QStringLiteral("像素")), 0);
   EditAdLeft = AddEdit(grid, 2, 0, "EditAdLeft", QStringLiteral("左边界坐标："), QStringLiteral("10"), 3);
   // The stored boundary is replaced by the field's right edge at start-up.
@@ -149,7 +152,7 @@ QWidget* TForm1::BuildDemoGroup() {
   grid->setVerticalSpacing(3);
   BtnUserFont = Button("BtnUserFont", QStringLiteral("19/22/24/28/32/36/40点阵汉字演示（以图形方式叠加）"));
   grid->addWidget(BtnUserFont, 0, 0, 1, 4, Qt::AlignLeft);
-  ComboUserFontColor = List("ComboUserFontColor", ColorModeCaptions(), 0);
+  ComboUserFontColor = List("ComboUserFontColor", overlay::ColorModeCaptions(), 0);
   CheckUserFontClear = Check("CheckUserFontClear", QStringLiteral("先清除屏幕"), true);
   CheckUserFontSize = Check("CheckUserFontSize", QStringLiteral("放大两倍"), false);
   grid->addWidget(Label(QStringLiteral("图形叠加字符显示颜色：")), 1, 0, Qt::AlignRight);
@@ -174,3 +177,5 @@ QWidget* TForm1::BuildDemoGroup() {
   ScreenImage->hide();
   return group;
 }
+
+}  // namespace osd::app

@@ -9,10 +9,12 @@
 #include "app/PreviewImage.h"
 #include "data/BuiltInPictures.h"
 
+namespace osd::app {
+
 void TForm1::ComboImageSelectChange() { ShowPreview(); }
 
 void TForm1::ShowPreview() {
-  const QImage picture = BuiltInPicture(ComboImageSelect->currentIndex());
+  const QImage picture = data::BuiltInPicture(ComboImageSelect->currentIndex());
   if (picture.isNull()) return;
   previewBitmap_ = DrawPreview(picture);
   // The control keeps its frame and shows the bitmap stretched three times.
@@ -21,3 +23,5 @@ void TForm1::ShowPreview() {
   EditImageHeight->setText(QString::number(previewBitmap_.height()));
   ImageOsd->update();
 }
+
+}  // namespace osd::app

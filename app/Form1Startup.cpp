@@ -13,6 +13,8 @@
 #include "app/WindowStyle.h"
 #include "link/PreciseDelay.h"
 
+namespace osd::app {
+
 namespace {
 const QString kPreviewFile = QStringLiteral("ImageOsd.bmp");
 constexpr int kFieldWidth = 576;
@@ -56,7 +58,7 @@ void TForm1::FillNumberLists() {
 }
 
 bool TForm1::CheckPreciseTimer() {
-  if (PreciseDelay(1)) return true;
+  if (link::PreciseDelay(1)) return true;
   FailStartup(QStringLiteral("系统没有精确定时器，程序异常终止！"));
   return false;
 }
@@ -85,3 +87,5 @@ void TForm1::FailStartup(const QString& message) {
   MessageBox(message);
   terminationRequested_ = true;
 }
+
+}  // namespace osd::app

@@ -12,6 +12,8 @@
 #include "app/ItemLists.h"
 #include "app/PortComboBox.h"
 
+namespace osd::app {
+
 using namespace controls;
 
 QWidget* TForm1::BuildGroupControl() {
@@ -100,12 +102,14 @@ void TForm1::RefreshPortHints() {
   QStringList systemPorts;
   bool listed = false;
   const auto systemList = [&] {
-    if (!listed) systemPorts = SystemSerialPorts(), listed = true;
+    if (!listed) systemPorts = link::SystemSerialPorts(), listed = true;
     return systemPorts;
   };
   for (int i = 0; i < UartPort->count(); ++i) {
     const QString name = UartPort->itemText(i);
-    const QString device = resolver_ ? resolver_(name) : ResolvePortName(name, appDirectory_, systemList);
+    const QString device = resolver_ ? resolver_(name) : link::ResolvePortName(name, appDirectory_, systemList);
     UartPort->setItemData(i, device.isEmpty() ? QStringLiteral("没有对应的串口设备") : device, Qt::ToolTipRole);
   }
 }
+
+}  // namespace osd::app

@@ -8,6 +8,8 @@
 #include "app/AppDirectory.h"
 #include "app/WindowStyle.h"
 
+namespace osd::app {
+
 namespace {
 constexpr int kStartupFailed = 1;
 
@@ -36,3 +38,5 @@ int RunOsdBench(QApplication& app, Form1Setup setup) {
   window->show();
   return app.exec();
 }
+
+}  // namespace osd::app

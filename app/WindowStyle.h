@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace osd::app {
+
 // The window's fixed texts, colours and font.
 namespace style {
 
@@ -21,3 +23,5 @@ QFont WindowFont();
 QStringList OpenDialogFilters();
 
 }  // namespace style
+
+}  // namespace osd::app

@@ -3,7 +3,7 @@
 
 // A desktop with nobody at it: dialogs answer with a fixed file, boxes say
 // no, and keeping the window alive costs nothing.
-class QuietDesktop : public Desktop {
+class QuietDesktop : public osd::link::Desktop {
  public:
   QString file;
   QString OpenFileDialog(const QString&, int) override { return file; }

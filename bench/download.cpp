@@ -28,6 +28,10 @@
 #include "QuietDesktop.h"
 #include "sim/SimulatorHost.h"
 
+using namespace osd::link;
+using namespace osd::memory;
+using namespace osd::sim;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -92,8 +96,8 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 // What the line and the chip need at least, in milliseconds.
 double WireLimitMs(int64_t length, int rate) {
   int64_t bytes = kEraseFrameBytes + kAckBytes;
-  for (int64_t offset = 0; offset < length; offset += memory::kExternalBlock) {
-    const int64_t n = std::min<int64_t>(memory::kExternalBlock, length - offset);
+  for (int64_t offset = 0; offset < length; offset += kExternalBlock) {
+    const int64_t n = std::min<int64_t>(kExternalBlock, length - offset);
     bytes += n + kWriteOverhead + kAckBytes;
   }
   const double eraseMs = std::lround(EraseTimeoutSeconds(kCapacityCode) * 1000.0 / kEraseScale);

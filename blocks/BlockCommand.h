@@ -6,6 +6,8 @@
 #include "blocks/BlockRecords.h"
 #include "link/Bench.h"
 
+namespace osd::blocks {
+
 struct BlockCommandInputs {
   int page = kDateTimePage;  // the active sub-page
   int index = 0;             // its selector's item index
@@ -16,7 +18,9 @@ struct BlockCommandInputs {
 // file into external memory (and on success keeps the file's length in its
 // record). Every outcome is one status message, which also brings the window
 // forward after a download.
-void RunBlockCommand(Bench& bench, BlockRecords& records, const BlockCommandInputs& inputs);
+void RunBlockCommand(link::Bench& bench, BlockRecords& records, const BlockCommandInputs& inputs);
 
 // Lets the user choose a text area's file; nullopt when cancelled.
-std::optional<QString> ChooseTextFile(Desktop& desktop);
+std::optional<QString> ChooseTextFile(link::Desktop& desktop);
+
+}  // namespace osd::blocks

@@ -5,6 +5,8 @@
 
 #include "blocks/BlockRecords.h"
 
+namespace osd::blocks {
+
 constexpr uint8_t kBlockCommandCode = 0x04;
 
 // The number that names an area to the chip: 0 date, 1 time, then 2..6 the
@@ -14,3 +16,5 @@ int BlockAreaNumber(int page, int index);
 // The payload of the information-area command for the record at index of the
 // sub-page's array; nullopt when they name no record.
 std::optional<std::vector<uint8_t>> BlockPayload(const BlockRecords& records, int page, int index);
+
+}  // namespace osd::blocks

@@ -2,6 +2,8 @@
 
 #include "link/Transaction.h"
 
+namespace osd::chip {
+
 namespace {
 constexpr uint8_t kDateTime = 0x03;
 constexpr int kYearBias = 48;
@@ -17,13 +19,15 @@ std::array<uint8_t, 6> ClockPayload(const QDateTime& localTime) {
           static_cast<uint8_t>(time.minute()),           static_cast<uint8_t>(time.second())};
 }
 
-bool SendClock(Bench& bench, const LocalClock& clock) {
-  CommandStyle style;
+bool SendClock(link::Bench& bench, const LocalClock& clock) {
+  link::CommandStyle style;
   style.operation = QStringLiteral("日期时间设置命令");
-  Transaction transaction(bench, style);
+  link::Transaction transaction(bench, style);
   if (!transaction.IsOpen()) return false;
   const auto payload = ClockPayload(clock());
   if (!transaction.Exchange(kDateTime, payload)) return false;
   transaction.Succeed();
   return true;
 }
+
+}  // namespace osd::chip

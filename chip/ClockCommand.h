@@ -6,6 +6,8 @@
 
 #include "link/Bench.h"
 
+namespace osd::chip {
+
 // Where the date and time command reads the time; tests fix it.
 using LocalClock = std::function<QDateTime()>;
 QDateTime ComputerLocalTime();
@@ -16,4 +18,6 @@ std::array<uint8_t, 6> ClockPayload(const QDateTime& localTime);
 
 // Sets the chip's clock (code 0x03) from clock, read once after the port has
 // opened. True when the chip acknowledged it.
-bool SendClock(Bench& bench, const LocalClock& clock = ComputerLocalTime);
+bool SendClock(link::Bench& bench, const LocalClock& clock = ComputerLocalTime);
+
+}  // namespace osd::chip

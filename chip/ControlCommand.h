@@ -1,6 +1,8 @@
 #pragma once
 #include "link/Bench.h"
 
+namespace osd::chip {
+
 // What the system control command reads from the window.
 struct ControlInputs {
   int command = 0;  // item index of ComboCmd; 0 is the communication test
@@ -8,4 +10,6 @@ struct ControlInputs {
 
 // Sends the system control command (code 0x01, the item index as its one
 // payload byte) and reports the outcome. True when the chip acknowledged it.
-bool SendControlCommand(Bench& bench, const ControlInputs& inputs);
+bool SendControlCommand(link::Bench& bench, const ControlInputs& inputs);
+
+}  // namespace osd::chip

@@ -6,6 +6,8 @@
 #include "link/Port.h"
 #include "link/Sinks.h"
 
+namespace osd::link {
+
 // What every command works with: the link, the one frame buffer, the status
 // line and the communication record, the window's dialogs, and the port and
 // rate chosen in the window when the action started.
@@ -18,3 +20,5 @@ struct Bench {
   QString portName;
   int rate = 9600;
 };
+
+}  // namespace osd::link

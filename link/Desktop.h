@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+namespace osd::link {
+
 // What commands need of the window beyond its controls: dialogs, boxes and
 // keeping the window alive during long actions. The main window implements
 // it; tests script their own.
@@ -39,3 +41,5 @@ class BusyCursor {
  private:
   Desktop& desktop_;
 };
+
+}  // namespace osd::link

@@ -3,10 +3,12 @@
 #include "link/PreciseDelay.h"
 #include "text/IntegerText.h"
 
+namespace osd::link {
+
 namespace {
 
 // A rate item that is not a number is one the port refuses.
-int RateOf(const QString& text) { return IntegerText(text).value_or(0); }
+int RateOf(const QString& text) { return text::IntegerText(text).value_or(0); }
 
 // The answer byte when the chip answered the probe at the current rate.
 std::optional<uint8_t> Probe(Port& port) {
@@ -46,3 +48,5 @@ std::optional<FoundDevice> SearchDevice(Bench& bench, const QStringList& ports, 
                                 : QStringLiteral("搜索失败：请检查产品是否正确连接到计算机串口"));
   return found;
 }
+
+}  // namespace osd::link

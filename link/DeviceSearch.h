@@ -4,6 +4,8 @@
 
 #include "link/Bench.h"
 
+namespace osd::link {
+
 namespace search {
 constexpr uint8_t kProbe = 0x5A;
 // An answer is 1010 in its upper four bits and the memory size code in its
@@ -27,3 +29,5 @@ struct FoundDevice {
 // The wait cursor shows and the window is repainted throughout, since a
 // search over ports without a chip takes many seconds.
 std::optional<FoundDevice> SearchDevice(Bench& bench, const QStringList& ports, const QStringList& rates);
+
+}  // namespace osd::link

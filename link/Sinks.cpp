@@ -1,5 +1,7 @@
 #include "link/Sinks.h"
 
+namespace osd::link {
+
 QString FormatLogLine(const QString& prefix, int count, const uint8_t* bytes) {
   static const char kHex[] = "0123456789ABCDEF";
   QString line = prefix;
@@ -12,3 +14,5 @@ QString FormatLogLine(const QString& prefix, int count, const uint8_t* bytes) {
   }
   return line;
 }
+
+}  // namespace osd::link

@@ -2,6 +2,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace osd::link {
+
 // Where outcome messages go: the window's status line.
 class StatusSink {
  public:
@@ -24,3 +26,5 @@ class LogSink {
 
 // The line LogBytes appends, shared by every LogSink.
 QString FormatLogLine(const QString& prefix, int count, const uint8_t* bytes);
+
+}  // namespace osd::link

@@ -1,5 +1,7 @@
 #include "link/Transaction.h"
 
+namespace osd::link {
+
 namespace msg {
 QString PortFailed() { return QStringLiteral("通信失败：请检查串口是否存在或被其他程序占用"); }
 QString Succeeded(const QString& operation) {
@@ -80,3 +82,5 @@ bool RunCommand(Bench& bench, const CommandStyle& style, uint8_t code, std::span
   transaction.Succeed();
   return true;
 }
+
+}  // namespace osd::link

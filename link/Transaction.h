@@ -6,6 +6,8 @@
 #include "link/Bench.h"
 #include "link/Frame.h"
 
+namespace osd::link {
+
 namespace msg {
 QString PortFailed();                                   // "通信失败：..."
 QString Succeeded(const QString& operation);            // operation + "成功：..."
@@ -67,3 +69,5 @@ class Transaction {
 
 // The whole plain transaction for one frame; true when the chip accepted it.
 bool RunCommand(Bench& bench, const CommandStyle& style, uint8_t code, std::span<const uint8_t> payload);
+
+}  // namespace osd::link

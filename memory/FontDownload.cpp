@@ -8,6 +8,8 @@
 #include "memory/DownloadPlans.h"
 #include "memory/MemoryGuards.h"
 
+namespace osd::memory {
+
 namespace {
 
 constexpr int kMinBaudIndex = 3;  // "57600"
@@ -20,7 +22,7 @@ constexpr int kInternalRedrawBlocks = 10;
 const QString kCheck = QStringLiteral("字库下载");
 const QString kCommand = QStringLiteral("字库下载命令");
 
-void Refuse(Bench& bench, const QString& reason) { bench.status.ShowStatus(msg::Failed(kCheck, reason)); }
+void Refuse(link::Bench& bench, const QString& reason) { bench.status.ShowStatus(link::msg::Failed(kCheck, reason)); }
 
 QString InvalidFile() { return QStringLiteral("无效的字库文件"); }
 
@@ -34,18 +36,18 @@ int Percent(int64_t acknowledged, int64_t length) {
   return length > 0 ? static_cast<int>(acknowledged * 100 / length) : 100;
 }
 
-void ShowPercent(Bench& bench, int percent) {
+void ShowPercent(link::Bench& bench, int percent) {
   bench.status.ShowStatus(QStringLiteral("正在进行字库下载... %1%").arg(percent));
   bench.desktop.ShowProgress(percent);
 }
 
 // Steps shared by both targets once the file has passed its checks: open the
 // port, lock the window, run the plan with its progress, report.
-MemoryOutcome Run(Bench& bench, QFile& file, MemoryDownloadPlan plan,
+MemoryOutcome Run(link::Bench& bench, QFile& file, MemoryDownloadPlan plan,
                   std::function<bool(int64_t acknowledged, int block)> redrawAt) {
   OpenedPort port(bench);
   if (!port.IsOpen()) {
-    bench.status.ShowStatus(msg::PortFailed());
+    bench.status.ShowStatus(link::msg::PortFailed());
     return {};
   }
   const int64_t length = file.size();
@@ -68,13 +70,13 @@ MemoryOutcome Run(Bench& bench, QFile& file, MemoryDownloadPlan plan,
     case MemoryDownloadResult::Done:
       bench.log.LogText(QStringLiteral("写入存储器成功"));
       bench.log.LogBlankLine();
-      bench.status.ShowStatus(msg::Succeeded(kCommand));
+      bench.status.ShowStatus(link::msg::Succeeded(kCommand));
       break;
     case MemoryDownloadResult::EraseRefused:
-      bench.status.ShowStatus(msg::Failed(kCommand, QStringLiteral("擦除存储器失败")));
+      bench.status.ShowStatus(link::msg::Failed(kCommand, QStringLiteral("擦除存储器失败")));
       break;
     case MemoryDownloadResult::WriteRefused:
-      bench.status.ShowStatus(msg::Failed(kCommand, QStringLiteral("写入存储器失败")));
+      bench.status.ShowStatus(link::msg::Failed(kCommand, QStringLiteral("写入存储器失败")));
       break;
   }
   return {.bringToFront = true};
@@ -82,7 +84,7 @@ MemoryOutcome Run(Bench& bench, QFile& file, MemoryDownloadPlan plan,
 
 // The dialog and the opening of the file, common to both targets. False when
 // the handler must end (cancelled, or refused with its message shown).
-bool ChooseAndOpen(Bench& bench, const QString& title, QFile& file) {
+bool ChooseAndOpen(link::Bench& bench, const QString& title, QFile& file) {
   const QString path = bench.desktop.OpenFileDialog(title, kTextFontFilter);
   if (path.isEmpty()) return false;
   file.setFileName(path);
@@ -99,7 +101,7 @@ bool IsFontHeader(const uint8_t* bytes, int count) {
   return count >= 4 && bytes[0] >= 12 && bytes[0] <= 48 && bytes[1] == 'O' && bytes[2] == 'S' && bytes[3] == 'D';
 }
 
-MemoryOutcome DownloadExternalFont(Bench& bench, const FontDownloadInputs& inputs) {
+MemoryOutcome DownloadExternalFont(link::Bench& bench, const FontDownloadInputs& inputs) {
   if (inputs.memoryCapacity == 0) {
     Refuse(bench, QStringLiteral("没有外部存储器"));
     return {};
@@ -122,7 +124,7 @@ MemoryOutcome DownloadExternalFont(Bench& bench, const FontDownloadInputs& input
              [](int64_t acknowledged, int) { return acknowledged % kExternalRedrawBytes == 0; });
 }
 
-MemoryOutcome DownloadInternalFont(Bench& bench, const FontDownloadInputs& inputs) {
+MemoryOutcome DownloadInternalFont(link::Bench& bench, const FontDownloadInputs& inputs) {
   if (inputs.baudIndex < kMinBaudIndex) {
     Refuse(bench, QStringLiteral("通信速率至少要设置为57600bps以减少下载时间"));
     return {};
@@ -136,3 +138,5 @@ MemoryOutcome DownloadInternalFont(Bench& bench, const FontDownloadInputs& input
   return Run(bench, file, InternalFontPlan({}),
              [](int64_t acknowledged, int block) { return acknowledged % (kInternalRedrawBlocks * block) == 0; });
 }
+
+}  // namespace osd::memory

@@ -2,6 +2,8 @@
 #include "link/Bench.h"
 #include "memory/MemoryOutcome.h"
 
+namespace osd::memory {
+
 // The controls a font library download reads (the port and rate come with
 // the Bench).
 struct FontDownloadInputs {
@@ -15,9 +17,11 @@ struct FontDownloadInputs {
 // the status line and a progress bar; the file and the port are closed and
 // the window enabled again on every path. Cancelling the dialog changes
 // nothing.
-MemoryOutcome DownloadExternalFont(Bench& bench, const FontDownloadInputs& inputs);
-MemoryOutcome DownloadInternalFont(Bench& bench, const FontDownloadInputs& inputs);
+MemoryOutcome DownloadExternalFont(link::Bench& bench, const FontDownloadInputs& inputs);
+MemoryOutcome DownloadInternalFont(link::Bench& bench, const FontDownloadInputs& inputs);
 
 // A font library header: byte 0 in 12..48, then "OSD". Only the first four of
 // its 16 bytes are checked.
 bool IsFontHeader(const uint8_t* bytes, int count);
+
+}  // namespace osd::memory

@@ -1,12 +1,14 @@
 #pragma once
 #include "link/Bench.h"
 
+namespace osd::memory {
+
 // The port of one download, opened at the window's port and rate and closed
 // on every way out. Unlike Transaction it records nothing: a download writes
 // its own record lines.
 class OpenedPort {
  public:
-  explicit OpenedPort(Bench& bench) : port_(bench.port) { open_ = port_.OpenPort(bench.portName, bench.rate); }
+  explicit OpenedPort(link::Bench& bench) : port_(bench.port) { open_ = port_.OpenPort(bench.portName, bench.rate); }
   ~OpenedPort() { Close(); }
   OpenedPort(const OpenedPort&) = delete;
   OpenedPort& operator=(const OpenedPort&) = delete;
@@ -18,7 +20,7 @@ class OpenedPort {
   }
 
  private:
-  Port& port_;
+  link::Port& port_;
   bool open_ = false;
 };
 
@@ -26,7 +28,7 @@ class OpenedPort {
 // bar shown; all undone on every way out.
 class LockedWindow {
  public:
-  explicit LockedWindow(Desktop& desktop) : desktop_(desktop) {
+  explicit LockedWindow(link::Desktop& desktop) : desktop_(desktop) {
     desktop_.SetWindowEnabled(false);
     desktop_.SetBusy(true);
   }
@@ -39,5 +41,7 @@ class LockedWindow {
   LockedWindow& operator=(const LockedWindow&) = delete;
 
  private:
-  Desktop& desktop_;
+  link::Desktop& desktop_;
 };
+
+}  // namespace osd::memory

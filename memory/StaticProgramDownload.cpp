@@ -10,19 +10,21 @@
 #include "memory/MemoryGuards.h"
 #include "memory/StaticProgram.h"
 
+namespace osd::memory {
+
 namespace {
 
 constexpr int kTextFilter = 1;
 // The file is read into the frame buffer, which bounds it.
-constexpr qint64 kMaxCommandFileBytes = FrameBuffer::kSize - 1;
+constexpr qint64 kMaxCommandFileBytes = link::FrameBuffer::kSize - 1;
 
-void Refuse(Bench& bench, const QString& reason) {
-  bench.status.ShowStatus(msg::Failed(QStringLiteral("生成静态命令"), reason));
+void Refuse(link::Bench& bench, const QString& reason) {
+  bench.status.ShowStatus(link::msg::Failed(QStringLiteral("生成静态命令"), reason));
 }
 
 // The chosen file's bytes, read into the frame buffer; nullopt once the
 // refusal is shown.
-std::optional<std::span<const uint8_t>> ReadCommandFile(Bench& bench, const QString& path) {
+std::optional<std::span<const uint8_t>> ReadCommandFile(link::Bench& bench, const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     Refuse(bench, QStringLiteral("打开命令文件失败"));
@@ -51,13 +53,13 @@ bool SaveImage(const QString& appDirectory, const StaticProgram& program) {
   return file.commit();
 }
 
-MemoryOutcome Download(Bench& bench, const StaticProgram& program) {
+MemoryOutcome Download(link::Bench& bench, const StaticProgram& program) {
   OpenedPort port(bench);
   if (!port.IsOpen()) {
-    bench.status.ShowStatus(msg::PortFailed());
+    bench.status.ShowStatus(link::msg::PortFailed());
     return {};
   }
-  BusyCursor busy(bench.desktop);
+  link::BusyCursor busy(bench.desktop);
   MemoryDownloadPlan plan = StaticProgramPlan(MemoryContent::FromBytes(program.image));
   // The window is not served during this run, only kept painted.
   plan.progress = [&bench](int64_t, int) { bench.desktop.ProcessPaintEvents(); };
@@ -72,7 +74,7 @@ MemoryOutcome Download(Bench& bench, const StaticProgram& program) {
 
 }  // namespace
 
-MemoryOutcome GenerateAndDownloadStaticProgram(Bench& bench, const StaticProgramInputs& inputs) {
+MemoryOutcome GenerateAndDownloadStaticProgram(link::Bench& bench, const StaticProgramInputs& inputs) {
   const QString path = bench.desktop.OpenFileDialog(QStringLiteral("打开静态命令文件"), kTextFilter);
   if (path.isEmpty()) return {};
   const auto text = ReadCommandFile(bench, path);
@@ -93,3 +95,5 @@ MemoryOutcome GenerateAndDownloadStaticProgram(Bench& bench, const StaticProgram
   if (!bench.desktop.AskOkCancel(QStringLiteral("已生成静态命令文件，是否立即下载？"))) return {};
   return Download(bench, program);
 }
+
+}  // namespace osd::memory

@@ -5,6 +5,8 @@
 #include "link/Frame.h"
 #include "sim/Commands.h"
 
+namespace osd::sim {
+
 namespace {
 
 constexpr uint8_t kVersionCode = 0x00;
@@ -22,8 +24,8 @@ uint8_t Checksum(const std::vector<uint8_t>& frame) {
 }
 
 std::vector<uint8_t> AnswerFrame(uint8_t code, std::span<const uint8_t> payload) {
-  std::vector<uint8_t> frame(payload.size() + frame::kOverhead);
-  BuildFrame(frame.data(), code, payload);
+  std::vector<uint8_t> frame(payload.size() + link::frame::kOverhead);
+  link::BuildFrame(frame.data(), code, payload);
   frame.back() = Checksum(frame);
   return frame;
 }
@@ -74,7 +76,7 @@ Answer ChipSimulator::TakeFrame(const std::vector<uint8_t>& frame) {
   state_.frames.push_back(frame);
   const int command = ++state_.commandCount;
   const uint8_t code = FrameReceiver::CodeOf(frame);
-  const Payload payload(frame.data() + 4, frame.size() - frame::kOverhead);
+  const Payload payload(frame.data() + 4, frame.size() - link::frame::kOverhead);
 
   Answer answer;
   answer.requestBytes = static_cast<int>(frame.size());
@@ -124,3 +126,5 @@ bool ChipSimulator::TakeScreenChanged() {
   screenChanged_ = false;
   return changed;
 }
+
+}  // namespace osd::sim

@@ -8,6 +8,8 @@
 #include "sim/Faults.h"
 #include "sim/FrameReceiver.h"
 
+namespace osd::sim {
+
 // What the chip sends back for one request, with what the line and the chip
 // need to deliver it.
 struct Answer {
@@ -62,3 +64,5 @@ class ChipSimulator {
   FrameReceiver receiver_;
   bool screenChanged_ = true;
 };
+
+}  // namespace osd::sim

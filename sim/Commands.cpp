@@ -1,5 +1,7 @@
 #include "sim/Commands.h"
 
+namespace osd::sim {
+
 CommandResult RunCommand(ChipState& chip, const ChipConfig& config, uint8_t code, Payload payload) {
   switch (code) {
     case 0x01: return RunSystemControl(chip, payload);
@@ -19,3 +21,5 @@ CommandResult RunCommand(ChipState& chip, const ChipConfig& config, uint8_t code
     default: return CommandResult::Refused();
   }
 }
+
+}  // namespace osd::sim

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace osd::sim {
+
 // The chip's display memory: a foreground and a background plane, one bit a
 // point, 72 bytes a row of 576 points, 512 rows. Point x of row y is bit
 // x mod 8 of byte y * 72 + x / 8.
@@ -34,3 +36,5 @@ class DisplayPlanes {
   static int Index(Plane plane) { return static_cast<int>(plane); }
   std::array<std::vector<uint8_t>, 2> planes_;
 };
+
+}  // namespace osd::sim

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace osd::sim {
+
 // The chip's receiver: collects command frames byte by byte and notices the
 // single probe byte that may come between frames.
 class FrameReceiver {
@@ -26,3 +28,5 @@ class FrameReceiver {
   std::vector<uint8_t> bytes_;
   std::vector<uint8_t> frame_;
 };
+
+}  // namespace osd::sim

@@ -21,6 +21,8 @@
 
 extern "C" int ioctl(int fd, unsigned long request, ...) noexcept;
 
+namespace osd::sim {
+
 namespace {
 
 constexpr int kPollMs = 50;
@@ -32,7 +34,7 @@ constexpr int kArrivalWaitMs = 200;
 constexpr int kBitsPerByte = 10;
 
 QString HexLine(const std::vector<uint8_t>& bytes) {
-  return FormatLogLine(QString(), static_cast<int>(bytes.size()), bytes.data()).trimmed();
+  return link::FormatLogLine(QString(), static_cast<int>(bytes.size()), bytes.data()).trimmed();
 }
 
 bool IsPortName(const QString& name) {
@@ -248,3 +250,5 @@ void SimulatorHost::HangUp() {
   master_ = slave_ = -1;
   hungUp_ = true;
 }
+
+}  // namespace osd::sim

@@ -14,6 +14,9 @@
 #include "FormFixture.h"
 #include "app/GbkLimitValidator.h"
 
+using namespace osd::link;
+using namespace osd::app;
+
 namespace {
 
 constexpr int kUnchecked = -2;  // field not checked for this control

@@ -13,16 +13,16 @@ struct FormFixture {
   QTemporaryDir folder;
   ScriptedLink link;
   ScriptedDesktop desktop;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<osd::app::TForm1> form;
 
-  FormFixture() { Start(AppDirectoryFrom(folder.path())); }
+  FormFixture() { Start(osd::app::AppDirectoryFrom(folder.path())); }
   explicit FormFixture(const QString& appDirectory) { Start(appDirectory); }
 
   void Start(const QString& appDirectory) {
     const auto resolver = [](const QString& port) {
       return port == QLatin1String("COM2") ? QString() : QStringLiteral("/dev/tty") + port;
     };
-    form = std::make_unique<TForm1>(Form1Setup{appDirectory, &link, resolver, &desktop});
+    form = std::make_unique<osd::app::TForm1>(osd::app::Form1Setup{appDirectory, &link, resolver, &desktop});
   }
 
   template <class W>

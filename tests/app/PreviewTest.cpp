@@ -8,6 +8,9 @@
 #include "app/PreviewImage.h"
 #include "data/BuiltInPictures.h"
 
+using namespace osd::data;
+using namespace osd::app;
+
 namespace {
 
 int BlackPoints(const QImage& bitmap) {

@@ -10,6 +10,9 @@
 #include "app/Startup.h"
 #include "link/PreciseDelay.h"
 
+using namespace osd::link;
+using namespace osd::app;
+
 namespace {
 
 class NoCounter : public PreciseCounter {

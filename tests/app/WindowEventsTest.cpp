@@ -18,6 +18,9 @@
 #include "FormFixture.h"
 #include "app/GbkLimitValidator.h"
 
+using namespace osd::link;
+using namespace osd::app;
+
 TEST(WindowEvents, SpacingScrollsShowTheirValueAtOnce) {
   FormFixture f;
   f.form->ScrollStringColumn->setValue(9);

@@ -6,6 +6,9 @@
 
 #include "FormFixture.h"
 
+using namespace osd::link;
+using namespace osd::app;
+
 namespace {
 QStringList RecordLines(const TForm1& form) { return form.MemoProtocol->toPlainText().split(QLatin1Char('\n')); }
 }  // namespace

@@ -17,6 +17,10 @@
 #include "app/Form1.h"
 #include "blocks/BlockInit.h"
 
+using namespace osd::link;
+using namespace osd::blocks;
+using namespace osd::app;
+
 namespace {
 
 // The main window after start-up, on a scripted link and desktop, with its

@@ -10,6 +10,9 @@
 
 #include "FormFixture.h"
 
+using namespace osd::link;
+using namespace osd::app;
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;

@@ -9,6 +9,9 @@
 #include "RecordingSinks.h"
 #include "app/Form1.h"
 
+using namespace osd::link;
+using namespace osd::app;
+
 namespace {
 
 // The window on a scripted link whose chip acknowledges every frame.

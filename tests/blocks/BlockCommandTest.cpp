@@ -9,6 +9,9 @@
 #include "blocks/BlockInit.h"
 #include "blocks/BlockSaveLoad.h"
 
+using namespace osd::link;
+using namespace osd::blocks;
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;

@@ -8,6 +8,9 @@
 #include "chip/ControlCommand.h"
 #include "chip/DisplayParameters.h"
 
+using namespace osd::link;
+using namespace osd::chip;
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;

@@ -5,6 +5,8 @@
 #include "RecordingSinks.h"
 #include "link/DeviceSearch.h"
 
+using namespace osd::link;
+
 namespace {
 
 const QString kFound = "搜索成功：产品型号、串口号和通信速率已自动匹配";

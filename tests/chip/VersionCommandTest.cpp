@@ -6,6 +6,9 @@
 #include "RecordingSinks.h"
 #include "chip/VersionCommand.h"
 
+using namespace osd::link;
+using namespace osd::chip;
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;

@@ -11,6 +11,10 @@
 #include "link/SerialLink.h"
 #include "sim/SimulatorHost.h"
 
+using namespace osd::link;
+using namespace osd::chip;
+using namespace osd::sim;
+
 namespace {
 
 const QStringList kRates{"9600", "19200", "38400", "57600", "115200", "230400", "345600", "460800"};

@@ -12,6 +12,10 @@
 #include "memory/StaticProgramDownload.h"
 #include "sim/SimulatorHost.h"
 
+using namespace osd::link;
+using namespace osd::memory;
+using namespace osd::sim;
+
 namespace {
 
 constexpr int kRate = 115200;

@@ -3,6 +3,8 @@
 #include "RecordingSinks.h"
 #include "link/Transaction.h"
 
+using namespace osd::link;
+
 namespace {
 
 const QString kOk = QStringLiteral("参数设置命令成功：请查看通信数据记录以获得更多信息");

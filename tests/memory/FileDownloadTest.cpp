@@ -6,6 +6,9 @@
 #include "MemoryChip.h"
 #include "memory/FileDownload.h"
 
+using namespace osd::link;
+using namespace osd::memory;
+
 namespace {
 
 QString WriteText(const QTemporaryDir& dir, int64_t length) {

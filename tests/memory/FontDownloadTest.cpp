@@ -6,6 +6,9 @@
 #include "MemoryChip.h"
 #include "memory/FontDownload.h"
 
+using namespace osd::link;
+using namespace osd::memory;
+
 namespace {
 
 const QString kSuccess = "字库下载命令成功：请查看通信数据记录以获得更多信息";

@@ -8,6 +8,9 @@
 #include "memory/StaticProgram.h"
 #include "memory/StaticProgramDownload.h"
 
+using namespace osd::link;
+using namespace osd::memory;
+
 namespace {
 
 // A command line as hex text: 55 AA code N, N payload bytes, a checksum and

@@ -5,6 +5,9 @@
 
 #include "SimTestFrames.h"
 
+using namespace osd::link;
+using namespace osd::sim;
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;

@@ -14,6 +14,9 @@
 #include "link/Transaction.h"
 #include "sim/SimulatorHost.h"
 
+using namespace osd::link;
+using namespace osd::sim;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -6,7 +6,7 @@
 #include "link/Desktop.h"
 
 // Answers dialogs from a script and remembers what the command asked for.
-class ScriptedDesktop : public Desktop {
+class ScriptedDesktop : public osd::link::Desktop {
  public:
   std::deque<QString> files;   // answers of the open-file dialog ("" cancels)
   std::deque<bool> answers;    // answers of OK/Cancel boxes
