@@ -34,9 +34,9 @@ TForm1::TForm1(Form1Setup setup, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-link::Bench TForm1::MakeBench() {
+command::Bench TForm1::MakeBench() {
   const int rate = text::IntegerText(UartBaud->currentText()).value_or(0);
-  return link::Bench{*port_, *frames_, *this, *this, *this, UartPort->currentText(), rate};
+  return command::Bench{*port_, *frames_, *this, *this, *this, UartPort->currentText(), rate};
 }
 
 void TForm1::ShowStatus(const QString& text) {
@@ -50,14 +50,13 @@ void TForm1::ShowStatus(const QString& text) {
 }
 
 void TForm1::LogBytes(const QString& prefix, int count, const uint8_t* bytes) {
-  MemoProtocol->appendPlainText(link::FormatLogLine(prefix, count, bytes));
+  MemoProtocol->appendPlainText(command::FormatLogLine(prefix, count, bytes));
 }
 
-QString TForm1::OpenFileDialog(const QString& title, int filterIndex) {
-  if (desktopOverride_) return desktopOverride_->OpenFileDialog(title, filterIndex);
+QString TForm1::OpenFileDialog(const QString& title, command::FileKind kind) {
+  if (desktopOverride_) return desktopOverride_->OpenFileDialog(title, kind);
   OpenDialog->setWindowTitle(title);
-  const QStringList filters = OpenDialog->nameFilters();
-  if (filterIndex >= 1 && filterIndex <= filters.size()) OpenDialog->selectNameFilter(filters[filterIndex - 1]);
+  OpenDialog->selectNameFilter(OpenDialog->nameFilters().value(static_cast<int>(kind)));
   if (OpenDialog->exec() != QDialog::Accepted) return {};
   const QStringList chosen = OpenDialog->selectedFiles();
   return chosen.isEmpty() ? QString() : chosen.first();

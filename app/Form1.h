@@ -4,12 +4,12 @@
 #include <QString>
 #include <memory>
 
-#include "link/Bench.h"
-#include "link/Desktop.h"
+#include "command/Bench.h"
+#include "command/Desktop.h"
+#include "command/Sinks.h"
 #include "link/FrameBuffer.h"
 #include "link/Port.h"
 #include "link/PortMap.h"
-#include "link/Sinks.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,13 +36,13 @@ struct Form1Setup {
   QString appDirectory;
   link::Port* port = nullptr;        // nullptr: the window's own SerialLink
   link::PortResolver resolver;       // empty: the folder first, then the system's ports
-  link::Desktop* desktop = nullptr;  // nullptr: real dialogs and boxes
+  command::Desktop* desktop = nullptr;  // nullptr: real dialogs and boxes
 };
 
 // The one main window. Its controls are the program's state: each handler
 // reads the controls it needs, runs a command and writes the results back.
 // Every control is also found by its member name as objectName.
-class TForm1 : public QMainWindow, public link::StatusSink, public link::LogSink, public link::Desktop {
+class TForm1 : public QMainWindow, public command::StatusSink, public command::LogSink, public command::Desktop {
  public:
   explicit TForm1(Form1Setup setup, QWidget* parent = nullptr);
   ~TForm1() override;
@@ -52,7 +52,7 @@ class TForm1 : public QMainWindow, public link::StatusSink, public link::LogSink
   const QString& AppDirectory() const { return appDirectory_; }
 
   // The port and rate chosen in the window, with the link, buffer and sinks.
-  link::Bench MakeBench();
+  command::Bench MakeBench();
   link::Port& LinkPort() { return *port_; }
   link::FrameBuffer& Frames() { return *frames_; }
   // The two-level bitmap the picture commands send (the preview's content).
@@ -63,7 +63,7 @@ class TForm1 : public QMainWindow, public link::StatusSink, public link::LogSink
   void LogBytes(const QString& prefix, int count, const uint8_t* bytes) override;
 
   // Desktop
-  QString OpenFileDialog(const QString& title, int filterIndex) override;
+  QString OpenFileDialog(const QString& title, command::FileKind kind) override;
   void MessageBox(const QString& text) override;
   bool AskOkCancel(const QString& text) override;
   void ProcessPaintEvents() override;
@@ -353,7 +353,7 @@ class TForm1 : public QMainWindow, public link::StatusSink, public link::LogSink
   link::PortResolver resolver_;
   std::unique_ptr<link::Port> ownPort_;
   link::Port* port_ = nullptr;
-  link::Desktop* desktopOverride_ = nullptr;
+  command::Desktop* desktopOverride_ = nullptr;
   std::unique_ptr<link::FrameBuffer> frames_;
   QImage previewBitmap_;
   bool terminationRequested_ = false;

@@ -15,7 +15,7 @@ void TForm1::BlockAllInit() { BlockPage::Of(*this).BlockAllInit(); }
 void TForm1::BtnBlockCmdClick() {
   BlockPage& page = BlockPage::Of(*this);
   const blocks::BlockPageControls shown = page.Read();
-  link::Bench bench = MakeBench();
+  command::Bench bench = MakeBench();
   blocks::RunBlockCommand(bench, page.records(), {shown.PageBlock, shown.Selected(), ComboType->currentIndex()});
 }
 

@@ -6,9 +6,9 @@
 #include "app/Form1.h"
 #include "chip/ClockCommand.h"
 #include "chip/ControlCommand.h"
+#include "chip/DeviceSearch.h"
 #include "chip/DisplayParameters.h"
 #include "chip/VersionCommand.h"
-#include "link/DeviceSearch.h"
 
 namespace osd::app {
 
@@ -32,8 +32,8 @@ void ShowParameters(TForm1& form, const chip::ParameterFields& fields) {
 }  // namespace
 
 void TForm1::BtnSearchCmdClick() {
-  link::Bench bench = MakeBench();
-  const auto found = link::SearchDevice(bench, ItemTexts(UartPort), ItemTexts(UartBaud));
+  command::Bench bench = MakeBench();
+  const auto found = chip::SearchDevice(bench, ItemTexts(UartPort), ItemTexts(UartBaud));
   if (!found) return;
   ComboType->setCurrentIndex(found->capacityCode);
   UartPort->setCurrentIndex(found->portIndex);
@@ -41,12 +41,12 @@ void TForm1::BtnSearchCmdClick() {
 }
 
 void TForm1::BtnControlCmdClick() {
-  link::Bench bench = MakeBench();
+  command::Bench bench = MakeBench();
   chip::SendControlCommand(bench, {ComboCmd->currentIndex()});
 }
 
 void TForm1::BtnVersionClick() {
-  link::Bench bench = MakeBench();
+  command::Bench bench = MakeBench();
   if (const auto version = chip::ReadChipVersion(bench)) EditVersion->setText(*version);
 }
 
@@ -55,13 +55,13 @@ void TForm1::BtnConfigPalClick() { ShowParameters(*this, chip::PalDefaults(*this
 void TForm1::BtnConfigNtscClick() { ShowParameters(*this, chip::NtscDefaults(*this)); }
 
 void TForm1::BtnConfigCmdClick() {
-  link::Bench bench = MakeBench();
+  command::Bench bench = MakeBench();
   chip::SendParameters(bench, {EditRowOffsetEx->text(), EditColumnOffsetEx->text(), EditRowOffsetIn->text(),
                                EditColumnOffsetIn->text(), CheckEnable->isChecked(), CheckResp->isChecked()});
 }
 
 void TForm1::BtnSetTimeCmdClick() {
-  link::Bench bench = MakeBench();
+  command::Bench bench = MakeBench();
   chip::SendClock(bench);
 }
 

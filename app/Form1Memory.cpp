@@ -18,17 +18,17 @@ void Finish(TForm1& window, const memory::MemoryOutcome& outcome) {
 }  // namespace
 
 void TForm1::BtnFlashCmdClick() {
-  link::Bench bench = MakeBench();
-  Finish(*this, memory::DownloadExternalFont(bench, {ComboType->currentIndex(), UartBaud->currentIndex()}));
+  command::Bench bench = MakeBench();
+  Finish(*this, memory::DownloadExternalFont(bench, {ComboType->currentIndex()}));
 }
 
 void TForm1::BtnEepromCmdClick() {
-  link::Bench bench = MakeBench();
-  Finish(*this, memory::DownloadInternalFont(bench, {ComboType->currentIndex(), UartBaud->currentIndex()}));
+  command::Bench bench = MakeBench();
+  Finish(*this, memory::DownloadInternalFont(bench, {ComboType->currentIndex()}));
 }
 
 void TForm1::BtnUserStaticClick() {
-  link::Bench bench = MakeBench();
+  command::Bench bench = MakeBench();
   Finish(*this, memory::GenerateAndDownloadStaticProgram(bench, {AppDirectory()}));
 }
 

@@ -12,13 +12,12 @@
 #include "app/ItemLists.h"
 #include "app/WindowStyle.h"
 #include "link/PreciseDelay.h"
+#include "link/Protocol.h"
 
 namespace osd::app {
 
 namespace {
 const QString kPreviewFile = QStringLiteral("ImageOsd.bmp");
-constexpr int kFieldWidth = 576;
-constexpr int kFieldHeight = 512;
 constexpr int kWhite = 1;
 }  // namespace
 
@@ -65,7 +64,7 @@ bool TForm1::CheckPreciseTimer() {
 
 bool TForm1::CreatePreview() {
   const QString path = appDirectory_ + kPreviewFile;
-  if (!CreateBitmapFile(path, kFieldWidth, kFieldHeight, kWhite)) {
+  if (!CreateBitmapFile(path, link::kFieldWidth, link::kFieldHeight, kWhite)) {
     FailStartup(QStringLiteral("初始化演示图象失败！"));
     return false;
   }

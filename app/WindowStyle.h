@@ -19,7 +19,7 @@ inline const QColor kBackground{208, 224, 240};
 // 16-pixel Song face; the Noto faces stand in where SimSun is not installed.
 QFont WindowFont();
 
-// The shared open-file dialog's filters: text, font, bitmap, all files.
+// The shared open-file dialog's filters, one for each FileKind in its order.
 QStringList OpenDialogFilters();
 
 }  // namespace style

@@ -11,12 +11,14 @@
 #include <memory>
 #include <vector>
 
-#include "link/DeviceSearch.h"
-#include "link/SerialLink.h"
 #include "QuietDesktop.h"
+#include "chip/DeviceSearch.h"
+#include "link/SerialLink.h"
 #include "sim/SimulatorHost.h"
 
 using namespace osd::link;
+using namespace osd::command;
+using namespace osd::chip;
 using namespace osd::sim;
 
 namespace {

@@ -7,8 +7,6 @@
 
 namespace osd::blocks {
 
-constexpr uint8_t kBlockCommandCode = 0x04;
-
 // The number that names an area to the chip: 0 date, 1 time, then 2..6 the
 // switches, 7..8 the AD channels, 9..10 the text areas.
 int BlockAreaNumber(int page, int index);

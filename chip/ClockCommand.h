@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "link/Bench.h"
+#include "command/Bench.h"
 
 namespace osd::chip {
 
@@ -18,6 +18,6 @@ std::array<uint8_t, 6> ClockPayload(const QDateTime& localTime);
 
 // Sets the chip's clock (code 0x03) from clock, read once after the port has
 // opened. True when the chip acknowledged it.
-bool SendClock(link::Bench& bench, const LocalClock& clock = ComputerLocalTime);
+bool SendClock(command::Bench& bench, const LocalClock& clock = ComputerLocalTime);
 
 }  // namespace osd::chip

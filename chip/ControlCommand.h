@@ -1,5 +1,5 @@
 #pragma once
-#include "link/Bench.h"
+#include "command/Bench.h"
 
 namespace osd::chip {
 
@@ -10,6 +10,6 @@ struct ControlInputs {
 
 // Sends the system control command (code 0x01, the item index as its one
 // payload byte) and reports the outcome. True when the chip acknowledged it.
-bool SendControlCommand(link::Bench& bench, const ControlInputs& inputs);
+bool SendControlCommand(command::Bench& bench, const ControlInputs& inputs);
 
 }  // namespace osd::chip

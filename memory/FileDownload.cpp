@@ -4,7 +4,7 @@
 #include <QFile>
 #include <optional>
 
-#include "link/Transaction.h"
+#include "command/Transaction.h"
 #include "memory/DownloadPlans.h"
 #include "text/IntegerText.h"
 
@@ -14,8 +14,8 @@ namespace {
 
 constexpr qint64 kMaxFileBytes = 4096;
 
-FileDownloadResult Refuse(link::Bench& bench, const FileDownloadInputs& inputs, const QString& reason) {
-  bench.log.LogText(link::msg::Failed(QStringLiteral("文件下载"), reason));
+FileDownloadResult Refuse(command::Bench& bench, const FileDownloadInputs& inputs, const QString& reason) {
+  bench.log.LogText(command::msg::Failed(QStringLiteral("文件下载"), reason));
   bench.log.LogBlankLine();
   return {.done = false, .textArea = inputs.textArea};
 }
@@ -32,7 +32,7 @@ std::optional<uint32_t> AreaAddress(const QString& text, qint64 length) {
 
 }  // namespace
 
-FileDownloadResult FileDownload(link::Bench& bench, const FileDownloadInputs& inputs) {
+FileDownloadResult FileDownload(command::Bench& bench, const FileDownloadInputs& inputs) {
   if (inputs.memoryCapacity == 0) return Refuse(bench, inputs, QStringLiteral("没有外部存储器"));
 
   QByteArray bytes;

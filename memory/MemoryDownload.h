@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "link/Bench.h"
+#include "command/Bench.h"
 #include "memory/MemoryFrames.h"
 
 namespace osd::memory {
@@ -53,7 +53,7 @@ enum class MemoryDownloadResult { Done, EraseRefused, WriteRefused };
 // be open; it is left open. Writes only text lines to the record: the
 // heading and progress lines, and on failure the failure line and a blank
 // line. The caller logs its own success line.
-MemoryDownloadResult MemoryDownload(link::Bench& bench, const MemoryDownloadPlan& plan);
+MemoryDownloadResult MemoryDownload(command::Bench& bench, const MemoryDownloadPlan& plan);
 
 // The erase addresses of a plan, in the order they are sent.
 std::vector<uint32_t> EraseAddresses(const MemoryDownloadPlan& plan);

@@ -2,15 +2,12 @@
 #include <cstdint>
 #include <span>
 
-#include "link/Bench.h"
+#include "command/Bench.h"
 #include "link/Frame.h"
 
 namespace osd::memory {
 
-// The two commands that fill the chip's memories, and what the chip is told
-// with them.
-constexpr uint8_t kEraseCode = 0x0D;
-constexpr uint8_t kWriteCode = 0x0E;
+// What the chip is told with the two commands that fill its memories.
 // A write frame carries the selector, a 24-bit address and the data in a
 // one-byte length field.
 constexpr int kMaxWriteData = 240;
@@ -47,7 +44,7 @@ int64_t ExternalMemoryBytes(int memoryCapacity);
 // One erase or write frame and its acknowledgement (a 6-byte reply that
 // echoes the code with payload byte 1). Records nothing; true when the chip
 // acknowledged.
-bool EraseMemory(link::Bench& bench, MemorySelector selector, uint32_t address, int firstWaitMs);
-bool WriteMemory(link::Bench& bench, MemorySelector selector, uint32_t address, std::span<const uint8_t> data);
+bool EraseMemory(command::Bench& bench, MemorySelector selector, uint32_t address, int firstWaitMs);
+bool WriteMemory(command::Bench& bench, MemorySelector selector, uint32_t address, std::span<const uint8_t> data);
 
 }  // namespace osd::memory

@@ -5,26 +5,25 @@
 #include <QSaveFile>
 #include <optional>
 
-#include "link/Transaction.h"
+#include "command/PortGuards.h"
+#include "command/Transaction.h"
 #include "memory/DownloadPlans.h"
-#include "memory/MemoryGuards.h"
 #include "memory/StaticProgram.h"
 
 namespace osd::memory {
 
 namespace {
 
-constexpr int kTextFilter = 1;
 // The file is read into the frame buffer, which bounds it.
 constexpr qint64 kMaxCommandFileBytes = link::FrameBuffer::kSize - 1;
 
-void Refuse(link::Bench& bench, const QString& reason) {
-  bench.status.ShowStatus(link::msg::Failed(QStringLiteral("生成静态命令"), reason));
+void Refuse(command::Bench& bench, const QString& reason) {
+  bench.status.ShowStatus(command::msg::Failed(QStringLiteral("生成静态命令"), reason));
 }
 
 // The chosen file's bytes, read into the frame buffer; nullopt once the
 // refusal is shown.
-std::optional<std::span<const uint8_t>> ReadCommandFile(link::Bench& bench, const QString& path) {
+std::optional<std::span<const uint8_t>> ReadCommandFile(command::Bench& bench, const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     Refuse(bench, QStringLiteral("打开命令文件失败"));
@@ -53,13 +52,10 @@ bool SaveImage(const QString& appDirectory, const StaticProgram& program) {
   return file.commit();
 }
 
-MemoryOutcome Download(link::Bench& bench, const StaticProgram& program) {
-  OpenedPort port(bench);
-  if (!port.IsOpen()) {
-    bench.status.ShowStatus(link::msg::PortFailed());
-    return {};
-  }
-  link::BusyCursor busy(bench.desktop);
+MemoryOutcome Download(command::Bench& bench, const StaticProgram& program) {
+  command::OpenedPort port(bench);
+  if (!port.IsOpen()) return {};
+  command::BusyCursor busy(bench.desktop);
   MemoryDownloadPlan plan = StaticProgramPlan(MemoryContent::FromBytes(program.image));
   // The window is not served during this run, only kept painted.
   plan.progress = [&bench](int64_t, int) { bench.desktop.ProcessPaintEvents(); };
@@ -74,8 +70,8 @@ MemoryOutcome Download(link::Bench& bench, const StaticProgram& program) {
 
 }  // namespace
 
-MemoryOutcome GenerateAndDownloadStaticProgram(link::Bench& bench, const StaticProgramInputs& inputs) {
-  const QString path = bench.desktop.OpenFileDialog(QStringLiteral("打开静态命令文件"), kTextFilter);
+MemoryOutcome GenerateAndDownloadStaticProgram(command::Bench& bench, const StaticProgramInputs& inputs) {
+  const QString path = bench.desktop.OpenFileDialog(QStringLiteral("打开静态命令文件"), command::FileKind::Text);
   if (path.isEmpty()) return {};
   const auto text = ReadCommandFile(bench, path);
   if (!text) return {};

@@ -32,8 +32,6 @@ struct Answer {
 // checksum are dropped unanswered.
 class ChipSimulator {
  public:
-  static constexpr uint8_t kProbeAnswer = 0xA0;
-
   explicit ChipSimulator(ChipConfig config = {});
 
   // Takes bytes that arrived at lineRate (0 or less: unknown, taken as

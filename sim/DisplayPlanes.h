@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "link/Protocol.h"
+
 namespace osd::sim {
 
 // The chip's display memory: a foreground and a background plane, one bit a
@@ -12,9 +14,9 @@ enum class Plane { Foreground = 0, Background = 1 };
 
 class DisplayPlanes {
  public:
-  static constexpr int kWidth = 576;
-  static constexpr int kHeight = 512;
-  static constexpr int kRowBytes = 72;
+  static constexpr int kWidth = link::kFieldWidth;
+  static constexpr int kHeight = link::kFieldHeight;
+  static constexpr int kRowBytes = link::kDisplayRowBytes;
   static constexpr int kPlaneBytes = kRowBytes * kHeight;
 
   DisplayPlanes();

@@ -1,6 +1,7 @@
 #include "sim/FrameReceiver.h"
 
 #include "link/Frame.h"
+#include "link/Protocol.h"
 
 namespace osd::sim {
 
@@ -8,7 +9,7 @@ FrameReceiver::Event FrameReceiver::Take(uint8_t b) {
   const size_t pos = bytes_.size();
   if (pos == 0) {
     if (b == link::frame::kSync1) bytes_.push_back(b);
-    return b == kProbeByte ? Event::Probe : Event::None;
+    return b == link::kProbeByte ? Event::Probe : Event::None;
   }
   if (pos == 1) {
     // A repeated 0x55 may still be the start of the frame.

@@ -8,8 +8,6 @@ namespace osd::sim {
 // single probe byte that may come between frames.
 class FrameReceiver {
  public:
-  static constexpr uint8_t kProbeByte = 0x5A;
-
   enum class Event { None, Probe, Frame, BadChecksum };
 
   // Takes one byte. Frame means a frame with a correct checksum is complete

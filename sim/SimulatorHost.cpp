@@ -16,8 +16,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "link/Sinks.h"
 #include "sim/ScreenPicture.h"
+#include "text/HexText.h"
 
 extern "C" int ioctl(int fd, unsigned long request, ...) noexcept;
 
@@ -34,7 +34,7 @@ constexpr int kArrivalWaitMs = 200;
 constexpr int kBitsPerByte = 10;
 
 QString HexLine(const std::vector<uint8_t>& bytes) {
-  return link::FormatLogLine(QString(), static_cast<int>(bytes.size()), bytes.data()).trimmed();
+  return text::HexBytes(bytes.data(), static_cast<int>(bytes.size())).trimmed();
 }
 
 bool IsPortName(const QString& name) {

@@ -15,6 +15,7 @@
 #include "app/GbkLimitValidator.h"
 
 using namespace osd::link;
+using namespace osd::command;
 using namespace osd::app;
 
 namespace {

@@ -19,6 +19,7 @@
 #include "app/GbkLimitValidator.h"
 
 using namespace osd::link;
+using namespace osd::command;
 using namespace osd::app;
 
 TEST(WindowEvents, SpacingScrollsShowTheirValueAtOnce) {

@@ -7,6 +7,7 @@
 #include "FormFixture.h"
 
 using namespace osd::link;
+using namespace osd::command;
 using namespace osd::app;
 
 namespace {

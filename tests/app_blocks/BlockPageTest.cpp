@@ -18,6 +18,7 @@
 #include "blocks/BlockInit.h"
 
 using namespace osd::link;
+using namespace osd::command;
 using namespace osd::blocks;
 using namespace osd::app;
 

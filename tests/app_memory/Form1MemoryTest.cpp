@@ -10,6 +10,7 @@
 #include "app/Form1.h"
 
 using namespace osd::link;
+using namespace osd::command;
 using namespace osd::app;
 
 namespace {

@@ -8,8 +8,10 @@
 #include "blocks/BlockFrame.h"
 #include "blocks/BlockInit.h"
 #include "blocks/BlockSaveLoad.h"
+#include "link/Protocol.h"
 
 using namespace osd::link;
+using namespace osd::command;
 using namespace osd::blocks;
 
 namespace {
@@ -180,7 +182,7 @@ TEST(BlockCommand, TextAreaDownloadsItsFileFirst) {
   ASSERT_EQ(ok.s.link.writes.size(), 5u);  // erase, three blocks, the area
   EXPECT_EQ(ok.s.link.writes[0][2], 0x0D);
   const Bytes& area = ok.s.link.writes.back();
-  EXPECT_EQ(area[2], kBlockCommandCode);
+  EXPECT_EQ(area[2], kInfoArea);
   EXPECT_EQ(area[4], 9);  // area number of 文本区1
   EXPECT_EQ(Hex(Bytes(area.begin() + 4 + 21, area.begin() + 4 + 33)), "00 00 01 2C 00 00 00 00 00 1F E0 00");
   EXPECT_EQ(ok.s.sinks.lastStatus(), "文本区1命令成功：请查看通信数据记录以获得更多信息");
@@ -198,7 +200,7 @@ TEST(BlockCommand, ChoosingATextFile) {
   EXPECT_EQ(ChooseTextFile(desktop), std::optional<QString>("/home/u/a.txt"));
   EXPECT_EQ(ChooseTextFile(desktop), std::nullopt);
   EXPECT_EQ(desktop.dialogTitles, (QStringList{"打开广告文本文件", "打开广告文本文件"}));
-  EXPECT_EQ(desktop.dialogFilters, (QList<int>{1, 1}));
+  EXPECT_EQ(desktop.dialogKinds, (QList<FileKind>{FileKind::Text, FileKind::Text}));
 }
 
 }  // namespace

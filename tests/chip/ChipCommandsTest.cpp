@@ -9,6 +9,7 @@
 #include "chip/DisplayParameters.h"
 
 using namespace osd::link;
+using namespace osd::command;
 using namespace osd::chip;
 
 namespace {

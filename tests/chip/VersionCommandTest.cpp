@@ -7,6 +7,7 @@
 #include "chip/VersionCommand.h"
 
 using namespace osd::link;
+using namespace osd::command;
 using namespace osd::chip;
 
 namespace {

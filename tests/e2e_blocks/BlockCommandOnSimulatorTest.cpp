@@ -10,6 +10,7 @@
 #include "sim/SimulatorHost.h"
 
 using namespace osd::link;
+using namespace osd::command;
 using namespace osd::blocks;
 using namespace osd::sim;
 

@@ -7,6 +7,7 @@
 #include "memory/FileDownload.h"
 
 using namespace osd::link;
+using namespace osd::command;
 using namespace osd::memory;
 
 namespace {

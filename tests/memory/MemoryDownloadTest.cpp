@@ -6,6 +6,7 @@
 #include "memory/DownloadPlans.h"
 
 using namespace osd::link;
+using namespace osd::command;
 using namespace osd::memory;
 
 namespace {

@@ -1,19 +1,19 @@
 #pragma once
 #include <QString>
 
-#include "link/Desktop.h"
+#include "command/Desktop.h"
+#include "command/Sinks.h"
 #include "link/FrameBuffer.h"
 #include "link/Port.h"
-#include "link/Sinks.h"
 
-namespace osd::link {
+namespace osd::command {
 
 // What every command works with: the link, the one frame buffer, the status
 // line and the communication record, the window's dialogs, and the port and
-// rate chosen in the window when the action started.
+// rate chosen when the action started.
 struct Bench {
-  Port& port;
-  FrameBuffer& frames;
+  link::Port& port;
+  link::FrameBuffer& frames;
   StatusSink& status;
   LogSink& log;
   Desktop& desktop;
@@ -21,4 +21,4 @@ struct Bench {
   int rate = 9600;
 };
 
-}  // namespace osd::link
+}  // namespace osd::command

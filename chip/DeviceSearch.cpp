@@ -1,9 +1,10 @@
-#include "link/DeviceSearch.h"
+#include "chip/DeviceSearch.h"
 
 #include "link/PreciseDelay.h"
+#include "link/Protocol.h"
 #include "text/IntegerText.h"
 
-namespace osd::link {
+namespace osd::chip {
 
 namespace {
 
@@ -11,28 +12,28 @@ namespace {
 int RateOf(const QString& text) { return text::IntegerText(text).value_or(0); }
 
 // The answer byte when the chip answered the probe at the current rate.
-std::optional<uint8_t> Probe(Port& port) {
-  if (port.PortWrite(&search::kProbe, 1) != 1) return std::nullopt;
+std::optional<uint8_t> Probe(link::Port& port) {
+  if (port.PortWrite(&link::kProbeByte, 1) != 1) return std::nullopt;
   uint8_t answer = 0;
   if (port.PortRead(&answer, 1) != 1) return std::nullopt;
-  if ((answer & search::kAnswerMask) != search::kAnswerPattern) return std::nullopt;
+  if ((answer & link::kProbeAnswerMask) != link::kProbeAnswer) return std::nullopt;
   return answer;
 }
 
 // Tries every rate on the open port; the index of the first that answered.
-std::optional<FoundDevice> ProbeRates(Bench& bench, const QStringList& rates) {
+std::optional<FoundDevice> ProbeRates(command::Bench& bench, const QStringList& rates) {
   for (int j = 0; j < rates.size(); ++j) {
     bench.desktop.ProcessPaintEvents();
     if (!bench.port.SetBaudRate(RateOf(rates[j]))) continue;
-    if (const auto answer = Probe(bench.port)) return FoundDevice{0, j, *answer & search::kCapacityMask};
+    if (const auto answer = Probe(bench.port)) return FoundDevice{0, j, *answer & link::kCapacityMask};
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<FoundDevice> SearchDevice(Bench& bench, const QStringList& ports, const QStringList& rates) {
-  BusyCursor busy(bench.desktop);
+std::optional<FoundDevice> SearchDevice(command::Bench& bench, const QStringList& ports, const QStringList& rates) {
+  command::BusyCursor busy(bench.desktop);
   const int openingRate = rates.isEmpty() ? 0 : RateOf(rates.front());
   std::optional<FoundDevice> found;
   for (int i = 0; i < ports.size() && !found; ++i) {
@@ -42,11 +43,11 @@ std::optional<FoundDevice> SearchDevice(Bench& bench, const QStringList& ports, 
       if (found) found->portIndex = i;
       bench.port.ClosePort();
     }
-    if (!found) PreciseDelay(search::kPortPauseUs);
+    if (!found) link::PreciseDelay(search::kPortPauseUs);
   }
   bench.status.ShowStatus(found ? QStringLiteral("搜索成功：产品型号、串口号和通信速率已自动匹配")
                                 : QStringLiteral("搜索失败：请检查产品是否正确连接到计算机串口"));
   return found;
 }
 
-}  // namespace osd::link
+}  // namespace osd::chip

@@ -1,23 +1,21 @@
 #pragma once
-#include "link/Bench.h"
+#include "command/Bench.h"
 
-namespace osd::memory {
+namespace osd::command {
 
-// The port of one download, opened at the window's port and rate and closed
-// on every way out. Unlike Transaction it records nothing: a download writes
-// its own record lines.
+// The port of one action, opened at the bench's port and rate and closed on
+// every way out. A port that cannot be opened is reported in the status line
+// ("通信失败：..."); the action then only has to end. Nothing is recorded:
+// the action writes its own record lines.
 class OpenedPort {
  public:
-  explicit OpenedPort(link::Bench& bench) : port_(bench.port) { open_ = port_.OpenPort(bench.portName, bench.rate); }
+  explicit OpenedPort(Bench& bench);
   ~OpenedPort() { Close(); }
   OpenedPort(const OpenedPort&) = delete;
   OpenedPort& operator=(const OpenedPort&) = delete;
 
   bool IsOpen() const { return open_; }
-  void Close() {
-    if (open_) port_.ClosePort();
-    open_ = false;
-  }
+  void Close();
 
  private:
   link::Port& port_;
@@ -28,7 +26,7 @@ class OpenedPort {
 // bar shown; all undone on every way out.
 class LockedWindow {
  public:
-  explicit LockedWindow(link::Desktop& desktop) : desktop_(desktop) {
+  explicit LockedWindow(Desktop& desktop) : desktop_(desktop) {
     desktop_.SetWindowEnabled(false);
     desktop_.SetBusy(true);
   }
@@ -41,7 +39,7 @@ class LockedWindow {
   LockedWindow& operator=(const LockedWindow&) = delete;
 
  private:
-  link::Desktop& desktop_;
+  Desktop& desktop_;
 };
 
-}  // namespace osd::memory
+}  // namespace osd::command

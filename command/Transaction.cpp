@@ -1,6 +1,8 @@
-#include "link/Transaction.h"
+#include "command/Transaction.h"
 
-namespace osd::link {
+#include "link/Protocol.h"
+
+namespace osd::command {
 
 namespace msg {
 QString PortFailed() { return QStringLiteral("通信失败：请检查串口是否存在或被其他程序占用"); }
@@ -16,8 +18,6 @@ QString NoReply() { return QStringLiteral("接收响应失败"); }
 
 namespace {
 
-constexpr int kReplyLength = 6;
-
 QString HeadingOf(const CommandStyle& style) {
   return style.heading.isEmpty() ? QStringLiteral("【") + style.operation + QStringLiteral("】") : style.heading;
 }
@@ -26,35 +26,30 @@ QString HeadingOf(const CommandStyle& style) {
 
 Exchanged ExchangeFrame(Bench& bench, const CommandStyle& style, uint8_t code, std::span<const uint8_t> payload) {
   uint8_t* buffer = bench.frames.data();
-  const int length = BuildFrame(buffer, code, payload);
-  if (length == 0 || !WriteFrame(bench.port, buffer, length)) return Exchanged::SendFailed;
+  const int length = link::BuildFrame(buffer, code, payload);
+  if (length == 0 || !link::WriteFrame(bench.port, buffer, length)) return Exchanged::SendFailed;
   if (style.recordFrames) bench.log.LogBytes(QStringLiteral("发送："), length, buffer);
 
   // An erase of a large memory can take a minute and more: keep the window
   // painted meanwhile (no user input is served).
-  const int got = ReadFrame(bench.port, buffer, style.firstWaitMs, style.nextWaitMs,
-                            [&bench] { bench.desktop.ProcessPaintEvents(); });
-  const bool accepted = got == kReplyLength && buffer[2] == code && (!style.payloadMustBeOne || buffer[4] == 1);
+  const int got = link::ReadFrame(bench.port, buffer, style.firstWaitMs, style.nextWaitMs,
+                                  [&bench] { bench.desktop.ProcessPaintEvents(); });
+  const bool accepted =
+      got == link::kAcknowledgementLength && buffer[2] == code && (!style.payloadMustBeOne || buffer[4] == 1);
   if (!accepted) return Exchanged::NoReply;
   if (style.recordFrames) bench.log.LogBytes(QStringLiteral("接收："), buffer[3] + 5, buffer);
   return Exchanged::Accepted;
 }
 
-Transaction::Transaction(Bench& bench, CommandStyle style) : bench_(bench), style_(std::move(style)) {
-  if (!bench_.port.OpenPort(bench_.portName, bench_.rate)) {
-    bench_.status.ShowStatus(msg::PortFailed());
-    return;
-  }
-  open_ = true;
-  if (style_.recordHeading) bench_.log.LogText(HeadingOf(style_));
+Transaction::Transaction(Bench& bench, CommandStyle style) : bench_(bench), style_(std::move(style)), port_(bench) {
+  if (port_.IsOpen() && style_.recordHeading) bench_.log.LogText(HeadingOf(style_));
 }
 
 Transaction::~Transaction() { Close(); }
 
 void Transaction::Close() {
-  if (!open_) return;
-  open_ = false;
-  bench_.port.ClosePort();
+  if (!port_.IsOpen()) return;
+  port_.Close();
   bench_.log.LogBlankLine();
 }
 
@@ -83,4 +78,4 @@ bool RunCommand(Bench& bench, const CommandStyle& style, uint8_t code, std::span
   return true;
 }
 
-}  // namespace osd::link
+}  // namespace osd::command

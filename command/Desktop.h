@@ -1,18 +1,21 @@
 #pragma once
 #include <QString>
 
-namespace osd::link {
+namespace osd::command {
+
+// The kinds of file the open-file dialog offers, in the order of its filters.
+enum class FileKind { Text, Font, Bitmap, All };
 
 // What commands need of the window beyond its controls: dialogs, boxes and
-// keeping the window alive during long actions. The main window implements
-// it; tests script their own.
+// keeping the window alive during long actions. The window owns the real
+// one; tests script their own.
 class Desktop {
  public:
   virtual ~Desktop() = default;
 
-  // The window's shared open-file dialog, with its title and the filter to
-  // select (1-based in "Text|Font|Bitmap|All"). Empty when cancelled.
-  virtual QString OpenFileDialog(const QString& title, int filterIndex) = 0;
+  // The shared open-file dialog with its title, showing files of kind. Empty
+  // when cancelled.
+  virtual QString OpenFileDialog(const QString& title, FileKind kind) = 0;
   // A modal message box.
   virtual void MessageBox(const QString& text) = 0;
   // A modal box with OK and Cancel under the application's title; true on OK.
@@ -24,7 +27,7 @@ class Desktop {
   // Serves pending window events (used only while the window is disabled).
   virtual void ProcessPendingEvents() = 0;
   virtual void SetWindowEnabled(bool enabled) = 0;
-  // The wait cursor.
+  // The wait cursor; calls nest, so the cursor goes when the outermost ends.
   virtual void SetBusy(bool busy) = 0;
   // A progress bar beside the status line; percent < 0 hides it.
   virtual void ShowProgress(int percent) = 0;
@@ -42,4 +45,4 @@ class BusyCursor {
   Desktop& desktop_;
 };
 
-}  // namespace osd::link
+}  // namespace osd::command

@@ -1,12 +1,12 @@
-#include "link/Sinks.h"
+#include "text/HexText.h"
 
-namespace osd::link {
+namespace osd::text {
 
-QString FormatLogLine(const QString& prefix, int count, const uint8_t* bytes) {
+QString HexBytes(const uint8_t* bytes, int count) {
   static const char kHex[] = "0123456789ABCDEF";
-  QString line = prefix;
+  QString line;
   if (count <= 0 || !bytes) return line;
-  line.reserve(prefix.size() + count * 3);
+  line.reserve(count * 3);
   for (int i = 0; i < count; ++i) {
     line += QLatin1Char(kHex[bytes[i] >> 4]);
     line += QLatin1Char(kHex[bytes[i] & 0x0F]);
@@ -15,4 +15,4 @@ QString FormatLogLine(const QString& prefix, int count, const uint8_t* bytes) {
   return line;
 }
 
-}  // namespace osd::link
+}  // namespace osd::text

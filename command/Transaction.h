@@ -3,28 +3,29 @@
 #include <cstdint>
 #include <span>
 
-#include "link/Bench.h"
+#include "command/Bench.h"
+#include "command/PortGuards.h"
 #include "link/Frame.h"
 
-namespace osd::link {
+namespace osd::command {
 
 namespace msg {
-QString PortFailed();                                   // "通信失败：..."
-QString Succeeded(const QString& operation);            // operation + "成功：..."
+QString PortFailed();                                             // "通信失败：..."
+QString Succeeded(const QString& operation);                      // operation + "成功：..."
 QString Failed(const QString& operation, const QString& reason);  // operation + "失败：" + reason
-QString SendFailed();                                   // "发送命令失败"
-QString NoReply();                                      // "接收响应失败"
+QString SendFailed();                                             // "发送命令失败"
+QString NoReply();                                                // "接收响应失败"
 }  // namespace msg
 
 // How a command differs from the plain transaction.
 struct CommandStyle {
-  QString operation;          // the name in its messages, e.g. "参数设置命令"
-  QString heading;            // empty: the operation between "【" and "】"
-  int firstWaitMs = frame::kFirstWaitMs;
-  int nextWaitMs = frame::kNextWaitMs;
+  QString operation;  // the name in its messages, e.g. "参数设置命令"
+  QString heading;    // empty: the operation between "【" and "】"
+  int firstWaitMs = link::frame::kFirstWaitMs;
+  int nextWaitMs = link::frame::kNextWaitMs;
   bool payloadMustBeOne = false;  // the reply's one payload byte must be 1
   bool recordHeading = true;
-  bool recordFrames = true;       // "发送：" and "接收：" lines
+  bool recordFrames = true;  // "发送：" and "接收：" lines
 };
 
 enum class Exchanged { Accepted, SendFailed, NoReply };
@@ -48,7 +49,7 @@ class Transaction {
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
 
-  bool IsOpen() const { return open_; }
+  bool IsOpen() const { return port_.IsOpen(); }
   // Sends one frame and awaits its reply; on failure shows the operation's
   // failure message and returns false.
   bool Exchange(uint8_t code, std::span<const uint8_t> payload);
@@ -64,10 +65,10 @@ class Transaction {
  private:
   Bench& bench_;
   CommandStyle style_;
-  bool open_ = false;
+  OpenedPort port_;
 };
 
 // The whole plain transaction for one frame; true when the chip accepted it.
 bool RunCommand(Bench& bench, const CommandStyle& style, uint8_t code, std::span<const uint8_t> payload);
 
-}  // namespace osd::link
+}  // namespace osd::command

@@ -2,7 +2,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace osd::link {
+namespace osd::command {
 
 // Where outcome messages go: the window's status line.
 class StatusSink {
@@ -27,4 +27,4 @@ class LogSink {
 // The line LogBytes appends, shared by every LogSink.
 QString FormatLogLine(const QString& prefix, int count, const uint8_t* bytes);
 
-}  // namespace osd::link
+}  // namespace osd::command

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "RecordingSinks.h"
-#include "link/Transaction.h"
+#include "command/Transaction.h"
 
 using namespace osd::link;
+using namespace osd::command;
 
 namespace {
 
