@@ -4,34 +4,20 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
+#include <QPushButton>
 
-#include "RecordingSinks.h"
-#include "app/Form1.h"
-
-using namespace osd::link;
-using namespace osd::command;
-using namespace osd::app;
+#include "Acknowledgement.h"
+#include "WindowFixture.h"
 
 namespace {
 
 // The window on a scripted link whose chip acknowledges every frame.
-struct Window {
-  QTemporaryDir dir;
-  ScriptedLink link;
-  ScriptedDesktop desktop;
-  std::unique_ptr<TForm1> form;
-
-  Window() {
-    link.onWrite = [](ScriptedLink& l, std::span<const uint8_t> w) {
-      const uint8_t code = w[2] & 0x1F;
-      l.Incoming({0x55, 0xAA, code, 0x01, 0x01, static_cast<uint8_t>(code + 2)});
-    };
-    form = std::make_unique<TForm1>(Form1Setup{dir.path() + "/", &link, {}, &desktop});
-  }
-  QString Status() const { return form->StatusLine->text(); }
+struct Window : WindowFixture {
+  Window() { AcknowledgeEveryFrame(link, 1); }
+  QString Status() const { return Find<QLabel>("StatusLine")->text(); }
+  void Click(const char* button) const { Find<QPushButton>(button)->click(); }
   QString WriteFile(const QString& name, const QByteArray& bytes) {
-    QFile f(dir.filePath(name));
+    QFile f(folder.filePath(name));
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
     return f.fileName();
@@ -40,38 +26,40 @@ struct Window {
 
 TEST(Form1Memory, FontDownloadsReadMemorySizeAndRateFromTheWindow) {
   Window w;
-  w.form->ComboType->setCurrentIndex(0);
-  w.form->BtnFlashCmdClick();
+  auto* type = w.Find<QComboBox>("ComboType");
+  auto* baud = w.Find<QComboBox>("UartBaud");
+  type->setCurrentIndex(0);
+  w.Click("BtnFlashCmd");
   EXPECT_EQ(w.Status(), "字库下载失败：没有外部存储器");
 
-  w.form->ComboType->setCurrentIndex(1);
-  w.form->UartBaud->setCurrentText("38400");
-  w.form->BtnFlashCmdClick();
+  type->setCurrentIndex(1);
+  baud->setCurrentText("38400");
+  w.Click("BtnFlashCmd");
   EXPECT_EQ(w.Status(), "字库下载失败：通信速率至少要设置为57600bps以减少下载时间");
 
   QByteArray library(4096, '\x11');
   library.replace(0, 4, QByteArray("\x10OSD", 4));
   w.desktop.files = {w.WriteFile("a.font", library), w.WriteFile("b.font", library)};
-  w.form->UartBaud->setCurrentText("115200");
-  w.form->BtnFlashCmdClick();
+  baud->setCurrentText("115200");
+  w.Click("BtnFlashCmd");
   EXPECT_EQ(w.Status(), "字库下载命令成功：请查看通信数据记录以获得更多信息");
-  w.form->ComboType->setCurrentIndex(0);
-  w.form->BtnEepromCmdClick();
+  type->setCurrentIndex(0);
+  w.Click("BtnEepromCmd");
   EXPECT_EQ(w.Status(), "字库下载命令成功：请查看通信数据记录以获得更多信息");
   EXPECT_EQ(w.link.opened, (QStringList{"COM1@115200", "COM1@115200"}));
   EXPECT_EQ(w.desktop.dialogTitles, (QStringList{"打开外部字库文件", "打开内部字库文件"}));
-  EXPECT_TRUE(w.form->isEnabled());
+  EXPECT_TRUE(w.window->isEnabled());
 }
 
 TEST(Form1Memory, StaticProgramIsSavedInTheAppDirectory) {
   Window w;
   w.desktop.files = {w.WriteFile("cmd.txt", "55 AA 01 00 01 00\r\n")};
   w.desktop.answers = {false};
-  w.form->BtnUserStaticClick();
-  QFile cfg(w.dir.filePath("User.cfg"));
+  w.Click("BtnUserStatic");
+  QFile cfg(w.folder.filePath("User.cfg"));
   ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
   EXPECT_EQ(cfg.readAll().left(12), QByteArray::fromHex("4346472001" "55AA0100010000"));
-  EXPECT_TRUE(w.form->MemoProtocol->toPlainText().contains("生成静态命令成功"));
+  EXPECT_TRUE(w.Find<QPlainTextEdit>("MemoProtocol")->toPlainText().contains("生成静态命令成功"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "Acknowledgement.h"
 #include "RecordingSinks.h"
 #include "blocks/BlockCommand.h"
 #include "blocks/BlockFrame.h"
@@ -18,17 +19,13 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-void Ack(ScriptedLink& link, uint8_t code) {
-  link.Incoming({0x55, 0xAA, code, 0x01, 0x01, static_cast<uint8_t>(code + 2)});
-}
-
 struct Started {
   BlockRecords records;
   BlockPageControls controls;
   ScriptedBench s;
   Started() {
     BlockAllInit(records, controls);
-    s.link.onWrite = [](ScriptedLink& l, std::span<const uint8_t> w) { Ack(l, w[2]); };
+    AcknowledgeEveryFrame(s.link, 1);
   }
   void Edit(const std::function<void(BlockPageControls&)>& change) {
     change(controls);
@@ -92,7 +89,7 @@ TEST(BlockCommand, FailuresShowOneMessage) {
        "通信失败：请检查串口是否存在或被其他程序占用", 0},
       {"short write", [](ScriptedLink& l) { l.writeLimit = 3; }, "设置日期命令失败：发送命令失败", 2},
       {"no reply", [](ScriptedLink& l) { l.onWrite = nullptr; }, "设置日期命令失败：接收响应失败", 3},
-      {"other code", [](ScriptedLink& l) { l.onWrite = [](ScriptedLink& x, auto) { Ack(x, 0x03); }; },
+      {"other code", [](ScriptedLink& l) { l.onWrite = [](ScriptedLink& x, auto) { Acknowledge(x, 0x03, 1); }; },
        "设置日期命令失败：接收响应失败", 3},
   };
   for (const Case& c : cases) {
@@ -173,7 +170,7 @@ TEST(BlockCommand, TextAreaDownloadsItsFileFirst) {
   QList<bool> busyWhileSending;
   ok.s.link.onWrite = [&](ScriptedLink& l, std::span<const uint8_t> w) {
     busyWhileSending << ok.s.desktop.busy;
-    Ack(l, w[2]);
+    Acknowledge(l, w[2], 1);
   };
   ok.Send(kTextPage, 0);
   EXPECT_EQ(busyWhileSending, QList<bool>(5, true));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Acknowledgement.h"
 #include "RecordingSinks.h"
 #include "command/Transaction.h"
 
@@ -10,10 +11,6 @@ namespace {
 
 const QString kOk = QStringLiteral("参数设置命令成功：请查看通信数据记录以获得更多信息");
 
-void Ack(ScriptedLink& link, uint8_t code, uint8_t value = 1) {
-  link.Incoming({0x55, 0xAA, code, 0x01, value, static_cast<uint8_t>(code + 1 + value)});
-}
-
 CommandStyle Style() {
   CommandStyle style;
   style.operation = QStringLiteral("参数设置命令");
@@ -22,7 +19,7 @@ CommandStyle Style() {
 
 TEST(Transaction, ASuccessRecordsHeadingFramesAndBlankLine) {
   ScriptedBench s;
-  s.link.onWrite = [](ScriptedLink& l, std::span<const uint8_t>) { Ack(l, 0x02); };
+  s.link.onWrite = [](ScriptedLink& l, std::span<const uint8_t>) { Acknowledge(l, 0x02, 1); };
   const uint8_t payload[] = {0x00, 0x10, 0x00, 0x20};
   EXPECT_TRUE(RunCommand(s.bench, Style(), 0x02, payload));
   EXPECT_EQ(s.sinks.statuses, QStringList{kOk});
@@ -46,7 +43,7 @@ TEST(Transaction, FailuresGiveOneMessageAndCloseThePort) {
        {"【参数设置命令】", ""}},
       {"no reply", [](ScriptedLink&) {}, "参数设置命令失败：接收响应失败", {"【参数设置命令】", sent, ""}},
       {"wrong code",
-       [](ScriptedLink& l) { l.onWrite = [](ScriptedLink& x, auto) { Ack(x, 0x03); }; },
+       [](ScriptedLink& l) { l.onWrite = [](ScriptedLink& x, auto) { Acknowledge(x, 0x03, 1); }; },
        "参数设置命令失败：接收响应失败", {"【参数设置命令】", sent, ""}},
       {"7-byte reply",
        [](ScriptedLink& l) {
@@ -69,7 +66,7 @@ TEST(Transaction, ALongWaitKeepsTheWindowPainted) {
   ScriptedBench s;
   s.link.onWrite = [](ScriptedLink& l, auto) {
     l.Silence(30);
-    Ack(l, 0x0D);
+    Acknowledge(l, 0x0D, 1);
   };
   CommandStyle style = Style();
   style.firstWaitMs = 5000;
@@ -80,18 +77,18 @@ TEST(Transaction, ALongWaitKeepsTheWindowPainted) {
 
 TEST(Transaction, PayloadTestRefusesAnAcknowledgementOfZero) {
   ScriptedBench s;
-  s.link.onWrite = [](ScriptedLink& l, auto) { Ack(l, 0x0E, 0); };
+  s.link.onWrite = [](ScriptedLink& l, auto) { Acknowledge(l, 0x0E, 0); };
   CommandStyle style = Style();
   style.payloadMustBeOne = true;
   Transaction t(s.bench, style);
   EXPECT_EQ(ExchangeFrame(s.bench, style, 0x0E, {}), Exchanged::NoReply);
-  s.link.onWrite = [](ScriptedLink& l, auto) { Ack(l, 0x0E, 1); };
+  s.link.onWrite = [](ScriptedLink& l, auto) { Acknowledge(l, 0x0E, 1); };
   EXPECT_EQ(ExchangeFrame(s.bench, style, 0x0E, {}), Exchanged::Accepted);
 }
 
 TEST(Transaction, SeveralFramesUnderOneHeadingAndUnrecordedFrames) {
   ScriptedBench s;
-  s.link.onWrite = [](ScriptedLink& l, std::span<const uint8_t> w) { Ack(l, w[2] & 0x1F); };
+  AcknowledgeEveryFrame(s.link, 1);
   {
     Transaction t(s.bench, Style());
     ASSERT_TRUE(t.Exchange(0x06, std::vector<uint8_t>{1}));

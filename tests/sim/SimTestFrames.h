@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Acknowledgement.h"
 #include "link/Frame.h"
 #include "sim/ChipSimulator.h"
 
@@ -18,11 +19,6 @@ inline std::vector<uint8_t> CommandFrame(uint8_t code, const std::vector<uint8_t
 inline std::vector<uint8_t> Join(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
-}
-
-// The chip's 6-byte acknowledgement.
-inline std::vector<uint8_t> Ack(uint8_t code, uint8_t payload) {
-  return {0x55, 0xAA, code, 0x01, payload, static_cast<uint8_t>(code + 1 + payload)};
 }
 
 // Feeds one frame at the chip's own rate and returns the bytes of its answers.
