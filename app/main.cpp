@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv) {
   osd::app::GuardedApplication app(argc, argv);
-  return osd::app::RunOsdBench(app, osd::app::Form1Setup{});
+  return osd::app::RunOsdBench(app, osd::app::WindowSetup{});
 }

@@ -14,4 +14,5 @@ class QuietDesktop : public osd::command::Desktop {
   void SetWindowEnabled(bool) override {}
   void SetBusy(bool) override {}
   void ShowProgress(int) override {}
+  void BringToFront() override {}
 };

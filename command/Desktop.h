@@ -31,6 +31,8 @@ class Desktop {
   virtual void SetBusy(bool busy) = 0;
   // A progress bar beside the status line; percent < 0 hides it.
   virtual void ShowProgress(int percent) = 0;
+  // Brings the window to the front, so the outcome of a long action is seen.
+  virtual void BringToFront() = 0;
 };
 
 // Shows the wait cursor for as long as it lives.

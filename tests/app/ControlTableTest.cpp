@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "WindowFixture.h"
+#include "app/PageContext.h"
 #include "app/GbkLimitValidator.h"
 
 using namespace osd::link;
@@ -306,7 +307,7 @@ TEST(ControlTable, BenchReadsPortAndRateFromTheWindow) {
   WindowFixture f;
   f.Find<QComboBox>("UartPort")->setCurrentIndex(2);
   f.Find<QComboBox>("UartBaud")->setCurrentIndex(6);
-  const Bench bench = f.window->MakeBench();
+  const Bench bench = f.window->Context().MakeBench();
   EXPECT_EQ(bench.portName, QStringLiteral("COM3"));
   EXPECT_EQ(bench.rate, 345600);
   EXPECT_EQ(&bench.port, &f.link);

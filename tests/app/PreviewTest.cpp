@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "WindowFixture.h"
+#include "app/ImagePage.h"
 #include "app/PreviewImage.h"
 #include "data/BuiltInPictures.h"
 
@@ -54,12 +55,13 @@ TEST(DrawPreview, StrokesBecomeBlackAndEverythingElseWhite) {
 
 TEST(Preview, SelectingAnotherPictureLeavesNoTraceOfThePrevious) {
   WindowFixture f;
-  const QImage first = f.window->PreviewBitmap();
+  const ImagePage* page = f.Find<ImagePage>("TabImage");
+  const QImage first = page->PreviewBitmap();
   EXPECT_EQ(first, DrawPreview(BuiltInPicture(0)));
 
   f.Find<QComboBox>("ComboImageSelect")->setCurrentIndex(2);
   emit f.Find<QComboBox>("ComboImageSelect")->activated(2);
-  const QImage third = f.window->PreviewBitmap();
+  const QImage third = page->PreviewBitmap();
   EXPECT_EQ(third, DrawPreview(BuiltInPicture(2)));
   EXPECT_NE(third, first);
   EXPECT_EQ(f.Find<QLabel>("ImageOsd")->pixmap().toImage().convertToFormat(QImage::Format_Mono), third);
@@ -81,6 +83,6 @@ TEST(Preview, EveryWiredListRedrawsTheChosenPicture) {
     auto* combo = f.Find<QComboBox>(name);
     ASSERT_TRUE(combo);
     emit combo->activated(combo->currentIndex());
-    EXPECT_EQ(f.window->PreviewBitmap(), DrawPreview(BuiltInPicture(picture)));
+    EXPECT_EQ(f.Find<ImagePage>("TabImage")->PreviewBitmap(), DrawPreview(BuiltInPicture(picture)));
   }
 }

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 
 #include "WindowFixture.h"
+#include "app/ImagePage.h"
+#include "app/PageContext.h"
 #include "app/Startup.h"
 #include "link/PreciseDelay.h"
 
@@ -40,8 +42,8 @@ TEST(Startup, SetsListsAndCornersAndRemovesTheTemporaryPicture) {
   EXPECT_EQ(f.Find<QComboBox>("ComboDmaContinue")->currentText(), QStringLiteral("1"));
   EXPECT_EQ(f.Find<QLineEdit>("EditImageWidth")->text(), QStringLiteral("40"));
   EXPECT_EQ(f.Find<QLineEdit>("EditImageHeight")->text(), QStringLiteral("40"));
-  EXPECT_EQ(f.window->PreviewBitmap().size(), QSize(40, 40));
-  EXPECT_FALSE(QFile::exists(f.window->AppDirectory() + QStringLiteral("ImageOsd.bmp")));
+  EXPECT_EQ(f.Find<ImagePage>("TabImage")->PreviewBitmap().size(), QSize(40, 40));
+  EXPECT_FALSE(QFile::exists(f.window->Context().AppDirectory() + QStringLiteral("ImageOsd.bmp")));
   EXPECT_TRUE(QDir(f.folder.path()).isEmpty());
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), f.window->windowTitle());
   EXPECT_FALSE(f.link.IsOpen());
@@ -53,7 +55,7 @@ TEST(Startup, WithoutAPreciseTimerTheProgramEnds) {
   EXPECT_TRUE(f.window->TerminationRequested());
   EXPECT_EQ(f.desktop.messages, QStringList{QStringLiteral("系统没有精确定时器，程序异常终止！")});
   // The steps after the check did not run: no preview was made.
-  EXPECT_TRUE(f.window->PreviewBitmap().isNull());
+  EXPECT_TRUE(f.Find<ImagePage>("TabImage")->PreviewBitmap().isNull());
   EXPECT_TRUE(QDir(f.folder.path()).isEmpty());
 }
 
@@ -70,7 +72,7 @@ TEST(Startup, RunReturnsAtOnceWhenStartupFailed) {
   ScriptedLink link;
   ScriptedDesktop desktop;
   QTemporaryDir folder;
-  Form1Setup setup{folder.path() + QStringLiteral("/"), &link, {}, &desktop};
+  WindowSetup setup{folder.path() + QStringLiteral("/"), &link, {}, &desktop};
   // Would block in the event loop if the window were served.
   EXPECT_NE(RunOsdBench(*qApp, setup), 0);
   EXPECT_EQ(desktop.messages.size(), 1);

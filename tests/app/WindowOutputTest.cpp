@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 
 #include "WindowFixture.h"
+#include "app/ProtocolRecord.h"
+#include "app/StatusLine.h"
 
 using namespace osd::link;
 using namespace osd::command;
@@ -26,10 +28,10 @@ TEST(ProtocolLog, StartsWithItsHeadingAndAnEmptyLine) {
 TEST(ProtocolLog, EachCallAppendsExactlyOneLine) {
   WindowFixture f;
   const uint8_t bytes[] = {0x55, 0xAA, 0x0F};
-  f.window->LogBytes(QStringLiteral("【参数设置命令】"), 0, bytes);
-  f.window->LogBytes(QStringLiteral("发送："), 3, bytes);
-  f.window->LogBytes(QString(), 0, nullptr);
-  f.window->LogBytes(QStringLiteral("x"), -4, bytes);
+  f.Find<ProtocolRecord>("MemoProtocol")->LogBytes(QStringLiteral("【参数设置命令】"), 0, bytes);
+  f.Find<ProtocolRecord>("MemoProtocol")->LogBytes(QStringLiteral("发送："), 3, bytes);
+  f.Find<ProtocolRecord>("MemoProtocol")->LogBytes(QString(), 0, nullptr);
+  f.Find<ProtocolRecord>("MemoProtocol")->LogBytes(QStringLiteral("x"), -4, bytes);
   EXPECT_EQ(RecordLines(f), (QStringList{QStringLiteral("【通信数据记录】"), QString(),
                                                QStringLiteral("【参数设置命令】"), QStringLiteral("发送：55 AA 0F "),
                                                QString(), QStringLiteral("x")}));
@@ -39,15 +41,15 @@ TEST(ProtocolLog, KeepsGrowingAfterTheUserClearedIt) {
   WindowFixture f;
   f.Find<QPlainTextEdit>("MemoProtocol")->clear();
   const uint8_t b = 0xAB;
-  f.window->LogBytes(QStringLiteral("接收："), 1, &b);
-  f.window->LogBytes(QString(), 0, nullptr);
+  f.Find<ProtocolRecord>("MemoProtocol")->LogBytes(QStringLiteral("接收："), 1, &b);
+  f.Find<ProtocolRecord>("MemoProtocol")->LogBytes(QString(), 0, nullptr);
   EXPECT_EQ(RecordLines(f), (QStringList{QStringLiteral("接收：AB "), QString()}));
 }
 
 TEST(StatusLine, EachMessageReplacesOnlyTheFirstPanel) {
   WindowFixture f;
-  f.window->ShowStatus(QStringLiteral("搜索成功：产品型号、串口号和通信速率已自动匹配"));
-  f.window->ShowStatus(QStringLiteral("PAL缺省参数设置成功"));
+  f.Find<StatusLine>("StatusLine")->ShowStatus(QStringLiteral("搜索成功：产品型号、串口号和通信速率已自动匹配"));
+  f.Find<StatusLine>("StatusLine")->ShowStatus(QStringLiteral("PAL缺省参数设置成功"));
   EXPECT_EQ(f.Find<QLabel>("StatusLine")->text(), QStringLiteral("PAL缺省参数设置成功"));
   EXPECT_EQ(f.Find<QLabel>("StatusVersion")->text(), QStringLiteral("版本：V2.00"));
   EXPECT_EQ(f.Find<QLabel>("StatusWeb")->text(), QStringLiteral("osdbench.example"));

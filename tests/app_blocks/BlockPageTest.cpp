@@ -23,7 +23,7 @@ namespace {
 
 // The main window after start-up, with its information-area page at hand.
 struct Page : WindowFixture {
-  BlockPage& blocks = BlockPage::Of(*window);
+  const BlockPage& blocks = *Find<BlockPage>("TabBlock");
 
   QString Text(const char* name) { return Find<QLineEdit>(name)->text(); }
   void Type(const char* name, const QString& text) { Find<QLineEdit>(name)->setText(text); }
@@ -36,7 +36,7 @@ struct Page : WindowFixture {
 
 TEST(BlockPage, StartUpShowsTheDateRecord) {
   Page p;
-  EXPECT_EQ(&BlockPage::Of(*p.window), &p.blocks);
+  EXPECT_EQ(p.window->findChildren<BlockPage*>().size(), 1);
   EXPECT_EQ(p.Find<QTabWidget>("PageBlock")->currentIndex(), 0);
   EXPECT_EQ(p.Find<QComboBox>("ComboDateTimeSelect")->currentIndex(), 0);
   EXPECT_EQ(p.Text("ComboDateTimeFormat"), "xx/xx/xx");

@@ -20,6 +20,7 @@ class ScriptedDesktop : public osd::command::Desktop {
   bool busy = false;
   QList<bool> enabledChanges;
   QList<int> progress;
+  int fronts = 0;
 
   QString OpenFileDialog(const QString& title, osd::command::FileKind kind) override {
     dialogTitles << title;
@@ -45,4 +46,5 @@ class ScriptedDesktop : public osd::command::Desktop {
   }
   void SetBusy(bool b) override { busy = b; }
   void ShowProgress(int percent) override { progress << percent; }
+  void BringToFront() override { ++fronts; }
 };

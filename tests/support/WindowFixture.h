@@ -7,7 +7,7 @@
 #include "ScriptedDesktop.h"
 #include "ScriptedLink.h"
 #include "app/AppDirectory.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 // The main window started in a folder of its own, on a scripted link, with a
 // scripted desktop answering its dialogs and boxes. COM2 maps to no device,
@@ -17,7 +17,7 @@ struct WindowFixture {
   QTemporaryDir folder;
   ScriptedLink link;
   ScriptedDesktop desktop;
-  std::unique_ptr<osd::app::TForm1> window;
+  std::unique_ptr<osd::app::MainWindow> window;
 
   WindowFixture() { Start(osd::app::AppDirectoryFrom(folder.path())); }
   explicit WindowFixture(const QString& appDirectory) { Start(appDirectory); }
@@ -26,7 +26,7 @@ struct WindowFixture {
     const auto resolver = [](const QString& port) {
       return port == QLatin1String("COM2") ? QString() : QStringLiteral("/dev/tty") + port;
     };
-    window = std::make_unique<osd::app::TForm1>(osd::app::Form1Setup{appDirectory, &link, resolver, &desktop});
+    window = std::make_unique<osd::app::MainWindow>(osd::app::WindowSetup{appDirectory, &link, resolver, &desktop});
   }
 
   template <class W>

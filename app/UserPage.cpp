@@ -1,5 +1,5 @@
-// Page "其他应用&&演示": the scrolling banner, the demonstrations, the
-// power-up program and the hidden font library test.
+#include "app/UserPage.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,10 +13,10 @@
 
 #include "app/ControlFactory.h"
 #include "app/DoubleClickPanel.h"
-#include "app/Form1.h"
 #include "app/GbkItemDelegate.h"
 #include "app/ItemLists.h"
 #include "app/PreviewImage.h"
+#include "memory/StaticProgramDownload.h"
 #include "overlay/DisplayAttributes.h"
 
 namespace osd::app {
@@ -44,14 +44,41 @@ QStringList AreaCodes() {
 
 }  // namespace
 
-QWidget* TForm1::BuildTabUser() {
-  TabUser = new QWidget;
-  TabUser->setObjectName(QStringLiteral("TabUser"));
-  auto* page = new QVBoxLayout(TabUser);
+UserPage::UserPage(PageContext& context, UserPageLinks links) : context_(context), links_(std::move(links)) {
+  setObjectName(QStringLiteral("TabUser"));
+  Build();
+  connect(BtnAdCmd, &QPushButton::clicked, this, &UserPage::BtnAdCmdClick);
+  connect(BtnUserFont, &QPushButton::clicked, this, &UserPage::BtnUserFontClick);
+  connect(BtnUserImage, &QPushButton::clicked, this, &UserPage::BtnUserImageClick);
+  connect(BtnUserStatic, &QPushButton::clicked, this, &UserPage::BtnUserStaticClick);
+  connect(BtnUserLibTest, &QPushButton::clicked, this, &UserPage::BtnUserLibTestClick);
+  connect(static_cast<DoubleClickPanel*>(PanelUserLib), &DoubleClickPanel::doubleClicked, this,
+          &UserPage::PanelUserLibDblClick);
+  for (QComboBox* list : {ComboUserImageColor, ComboUserLibBlock})
+    connect(list, &QComboBox::activated, this, links_.previewListChanged);
+}
+
+void UserPage::Build() {
+  auto* page = new QVBoxLayout(this);
   page->setSpacing(4);
   page->addWidget(BuildBannerGroup());
   page->addWidget(BuildDemoGroup());
+  page->addWidget(BuildProgramAndLibraryTest());
+  page->addStretch(1);
 
+  auto* panel = new DoubleClickPanel;
+  panel->setObjectName(QStringLiteral("PanelUserLib"));
+  panel->setFrameShape(QFrame::NoFrame);
+  panel->setFixedSize(10, 10);
+  panel->setAutoFillBackground(true);
+  QPalette colour = panel->palette();
+  colour.setColor(QPalette::Window, QColor(192, 208, 224));
+  panel->setPalette(colour);
+  PanelUserLib = panel;
+  page->addWidget(PanelUserLib, 0, Qt::AlignLeft | Qt::AlignBottom);
+}
+
+QWidget* UserPage::BuildProgramAndLibraryTest() {
   // The library test lies over the power-up program button and hides it
   // while shown; both share one cell.
   auto* stack = new QWidget;
@@ -79,23 +106,10 @@ QWidget* TForm1::BuildTabUser() {
   cell->addWidget(GroupUserLib, 0, 0);
   GroupUserLib->setAutoFillBackground(true);
   GroupUserLib->hide();
-  page->addWidget(stack);
-  page->addStretch(1);
-
-  auto* panel = new DoubleClickPanel;
-  panel->setObjectName(QStringLiteral("PanelUserLib"));
-  panel->setFrameShape(QFrame::NoFrame);
-  panel->setFixedSize(10, 10);
-  panel->setAutoFillBackground(true);
-  QPalette colour = panel->palette();
-  colour.setColor(QPalette::Window, QColor(192, 208, 224));
-  panel->setPalette(colour);
-  PanelUserLib = panel;
-  page->addWidget(PanelUserLib, 0, Qt::AlignLeft | Qt::AlignBottom);
-  return TabUser;
+  return stack;
 }
 
-QWidget* TForm1::BuildBannerGroup() {
+QWidget* UserPage::BuildBannerGroup() {
   auto* group = new QGroupBox(QStringLiteral("广告条"));
   auto* box = new QVBoxLayout(group);
   box->setSpacing(4);
@@ -126,8 +140,7 @@ QWidget* TForm1::BuildBannerGroup() {
   ComboAdColor = AddList(grid, 1, 0, "ComboAdColor", QStringLiteral("显示颜色："), overlay::ColorModeCaptions(), 4);
   ComboAdSpace = AddList(grid, 1, 1, "ComboAdSpace", QStringLiteral("字符间距："), items::Numbers(0, 15, QStringLiteral("像素")), 0);
   EditAdLeft = AddEdit(grid, 2, 0, "EditAdLeft", QStringLiteral("左边界坐标："), QStringLiteral("10"), 3);
-  // The stored boundary is replaced by the field's right edge at start-up.
-  EditAdRight = AddEdit(grid, 2, 1, "EditAdRight", QStringLiteral("右边界坐标："), QStringLiteral("399"), 3);
+  EditAdRight = AddEdit(grid, 2, 1, "EditAdRight", QStringLiteral("右边界坐标："), QStringLiteral("566"), 3);
   EditAdBottom = AddEdit(grid, 3, 0, "EditAdBottom", QStringLiteral("与底部间隔："), QStringLiteral("10"), 3,
                          QStringLiteral("最大50像素"));
   ComboAdSpeed = AddList(grid, 3, 1, "ComboAdSpeed", QStringLiteral("滚动频率："), items::Speeds(), 1);
@@ -146,7 +159,7 @@ QWidget* TForm1::BuildBannerGroup() {
   return group;
 }
 
-QWidget* TForm1::BuildDemoGroup() {
+QWidget* UserPage::BuildDemoGroup() {
   auto* group = new QGroupBox(QStringLiteral("演示"));
   auto* grid = new QGridLayout(group);
   grid->setVerticalSpacing(3);
@@ -177,5 +190,18 @@ QWidget* TForm1::BuildDemoGroup() {
   ScreenImage->hide();
   return group;
 }
+
+void UserPage::BtnAdCmdClick() {}
+void UserPage::BtnUserFontClick() {}
+void UserPage::BtnUserImageClick() {}
+void UserPage::BtnUserLibTestClick() {}
+
+void UserPage::BtnUserStaticClick() {
+  command::Bench bench = context_.MakeBench();
+  const memory::MemoryOutcome outcome = memory::GenerateAndDownloadStaticProgram(bench, {context_.AppDirectory()});
+  if (outcome.bringToFront) bench.desktop.BringToFront();
+}
+
+void UserPage::PanelUserLibDblClick() { GroupUserLib->setVisible(GroupUserLib->isHidden()); }
 
 }  // namespace osd::app

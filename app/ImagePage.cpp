@@ -1,5 +1,5 @@
-// Page "图象&&光标叠加": built-in pictures and the cursor, circles, and the
-// animation frames.
+#include "app/ImagePage.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -8,13 +8,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/ControlFactory.h"
-#include "app/Form1.h"
 #include "app/ItemLists.h"
+#include "app/PreviewImage.h"
+#include "data/BuiltInPictures.h"
 #include "overlay/DisplayAttributes.h"
 
 namespace osd::app {
@@ -33,18 +35,27 @@ QStringList PictureNames() {
 
 }  // namespace
 
-QWidget* TForm1::BuildTabImage() {
-  TabImage = new QWidget;
-  TabImage->setObjectName(QStringLiteral("TabImage"));
-  auto* page = new QVBoxLayout(TabImage);
+ImagePage::ImagePage(PageContext& context) : context_(context) {
+  setObjectName(QStringLiteral("TabImage"));
+  Build();
+  connect(ComboImageSelect, &QComboBox::activated, this, &ImagePage::ComboImageSelectChange);
+  connect(BtnImageCmd, &QPushButton::clicked, this, &ImagePage::BtnImageCmdClick);
+  connect(BtnCursorCmd, &QPushButton::clicked, this, &ImagePage::BtnCursorCmdClick);
+  connect(BtnCircleCmd, &QPushButton::clicked, this, &ImagePage::BtnCircleCmdClick);
+  connect(ListAviImage, &QTreeWidget::itemSelectionChanged, this, &ImagePage::ListAviImageSelectItem);
+  connect(ComboFrameColor, &QComboBox::activated, this, &ImagePage::ComboFrameColorChange);
+  connect(BtnAviCmd, &QPushButton::clicked, this, &ImagePage::BtnAviCmdClick);
+}
+
+void ImagePage::Build() {
+  auto* page = new QVBoxLayout(this);
   page->setSpacing(4);
   page->addWidget(BuildPictureGroup());
   page->addWidget(BuildCircleGroup());
   page->addWidget(BuildAnimationGroup(), 1);
-  return TabImage;
 }
 
-QWidget* TForm1::BuildPictureGroup() {
+QWidget* ImagePage::BuildPictureGroup() {
   auto* group = new QGroupBox(QStringLiteral("图象和光标"));
   auto* row = new QHBoxLayout(group);
   auto* grid = new QGridLayout;
@@ -94,14 +105,13 @@ QWidget* TForm1::BuildPictureGroup() {
   return group;
 }
 
-QWidget* TForm1::BuildCircleGroup() {
+QWidget* ImagePage::BuildCircleGroup() {
   auto* group = new QGroupBox(QStringLiteral("圆形"));
   auto* grid = new QGridLayout(group);
   grid->setVerticalSpacing(4);
   EditCircleLeft = AddEdit(grid, 0, 0, "EditCircleLeft", QStringLiteral("圆心X坐标"), QStringLiteral("10"), 3);
   EditCircleTop = AddEdit(grid, 0, 1, "EditCircleTop", QStringLiteral("圆心Y坐标"), QStringLiteral("10"), 3);
-  // Filled with 5..255 at start-up.
-  ComboCircleRadius = AddList(grid, 0, 2, "ComboCircleRadius", QStringLiteral("半径："), items::Numbers(5, 15), 5);
+  ComboCircleRadius = AddList(grid, 0, 2, "ComboCircleRadius", QStringLiteral("半径："), items::Numbers(5, 255), 5);
   ComboCircleMode = AddList(grid, 1, 0, "ComboCircleMode", QStringLiteral("操作："),
                             {QStringLiteral("删除圆形"), QStringLiteral("清空圆内"), QStringLiteral("绘制圆形"),
                              QStringLiteral("填充圆内")},
@@ -114,7 +124,7 @@ QWidget* TForm1::BuildCircleGroup() {
   return group;
 }
 
-QWidget* TForm1::BuildAnimationGroup() {
+QWidget* ImagePage::BuildAnimationGroup() {
   auto* group = new QGroupBox(QStringLiteral("动画"));
   auto* row = new QHBoxLayout(group);
 
@@ -164,5 +174,25 @@ QWidget* TForm1::BuildAnimationGroup() {
   row->addLayout(grid, 1);
   return group;
 }
+
+void ImagePage::ComboImageSelectChange() { ShowPreview(); }
+
+void ImagePage::ShowPreview() {
+  const QImage picture = data::BuiltInPicture(ComboImageSelect->currentIndex());
+  if (picture.isNull()) return;
+  previewBitmap_ = DrawPreview(picture);
+  // The control keeps its frame and shows the bitmap stretched three times.
+  ImageOsd->setPixmap(QPixmap::fromImage(previewBitmap_));
+  EditImageWidth->setText(QString::number(previewBitmap_.width()));
+  EditImageHeight->setText(QString::number(previewBitmap_.height()));
+  ImageOsd->update();
+}
+
+void ImagePage::BtnImageCmdClick() {}
+void ImagePage::BtnCursorCmdClick() {}
+void ImagePage::BtnCircleCmdClick() {}
+void ImagePage::ListAviImageSelectItem() {}
+void ImagePage::ComboFrameColorChange() {}
+void ImagePage::BtnAviCmdClick() {}
 
 }  // namespace osd::app

@@ -1,5 +1,5 @@
-// Page "控制叠加": clearing and filling areas, lines, and direct writes into
-// display memory.
+#include "app/ControlPage.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "app/ControlFactory.h"
-#include "app/Form1.h"
 #include "app/ItemLists.h"
+#include "link/Protocol.h"
 
 namespace osd::app {
 
@@ -34,22 +34,37 @@ QStringList DmaModes() {
 
 constexpr int kDmaDataDigits = 498;  // 249 bytes as hexadecimal pairs
 
+// The corners of the whole display field.
+const QString kFieldRight = QString::number(link::kFieldWidth - 1);
+const QString kFieldBottom = QString::number(link::kFieldHeight - 1);
+
 }  // namespace
 
-QWidget* TForm1::BuildTabControl() {
-  TabControl = new QWidget;
-  TabControl->setObjectName(QStringLiteral("TabControl"));
-  auto* page = new QVBoxLayout(TabControl);
+ControlPage::ControlPage(PageContext& context, std::function<void()> previewListChanged) : context_(context) {
+  setObjectName(QStringLiteral("TabControl"));
+  Build();
+  connect(BtnClearSet, &QPushButton::clicked, this, &ControlPage::BtnClearSetClick);
+  connect(BtnFillSet, &QPushButton::clicked, this, &ControlPage::BtnFillSetClick);
+  connect(BtnScreenSet, &QPushButton::clicked, this, &ControlPage::BtnScreenSetClick);
+  connect(BtnClearCmd, &QPushButton::clicked, this, &ControlPage::BtnClearCmdClick);
+  connect(BtnLineCmd, &QPushButton::clicked, this, &ControlPage::BtnLineCmdClick);
+  connect(BtnDmaCmd, &QPushButton::clicked, this, &ControlPage::BtnDmaCmdClick);
+  // A list's change is the user's choice of an item; selections made by the
+  // program itself run no handler.
+  for (QComboBox* list :
+       {ComboLineWidth, ComboLineMode, ComboLineColor, ComboDmaColor, ComboDmaMode, ComboDmaBreak, ComboDmaContinue})
+    connect(list, &QComboBox::activated, this, previewListChanged);
+}
+
+void ControlPage::Build() {
+  auto* page = new QVBoxLayout(this);
 
   auto* area = new QGroupBox(QStringLiteral("区域控制"));
   auto* areaGrid = new QGridLayout(area);
   EditClearLeft = AddEdit(areaGrid, 0, 0, "EditClearLeft", QStringLiteral("左上角X坐标："), QStringLiteral("0"), 3);
   EditClearTop = AddEdit(areaGrid, 0, 1, "EditClearTop", QStringLiteral("左上角Y坐标："), QStringLiteral("0"), 3);
-  // The stored corner is replaced by the whole field at start-up.
-  EditClearRight =
-      AddEdit(areaGrid, 1, 0, "EditClearRight", QStringLiteral("右下角X坐标："), QStringLiteral("399"), 3);
-  EditClearBottom =
-      AddEdit(areaGrid, 1, 1, "EditClearBottom", QStringLiteral("右下角Y坐标："), QStringLiteral("279"), 3);
+  EditClearRight = AddEdit(areaGrid, 1, 0, "EditClearRight", QStringLiteral("右下角X坐标："), kFieldRight, 3);
+  EditClearBottom = AddEdit(areaGrid, 1, 1, "EditClearBottom", QStringLiteral("右下角Y坐标："), kFieldBottom, 3);
   CheckClearFront = Check("CheckClearFront", QStringLiteral("清除前景色"), true);
   CheckClearBack = Check("CheckClearBack", QStringLiteral("清除背景色"), true);
   CheckFillFront = Check("CheckFillFront", QStringLiteral("填充前景色"), false);
@@ -87,15 +102,47 @@ QWidget* TForm1::BuildTabControl() {
   dmaGrid->addWidget(Label(QStringLiteral("16进制数值：")), 1, 0, Qt::AlignRight);
   dmaGrid->addWidget(EditDmaData, 1, 1, 1, 3);
   ComboDmaMode = AddList(dmaGrid, 2, 0, "ComboDmaMode", QStringLiteral("显示模式："), DmaModes(), 0);
-  // Filled with 1..72 and 0..72 at start-up.
-  ComboDmaContinue =
-      AddList(dmaGrid, 2, 1, "ComboDmaContinue", QStringLiteral("连续写入字节："), items::Numbers(1, 52), 0);
-  ComboDmaBreak = AddList(dmaGrid, 3, 0, "ComboDmaBreak", QStringLiteral("间隔字节："), items::Numbers(0, 52), 0);
+  // Up to one display row of bytes written, and skipped, at a time.
+  ComboDmaContinue = AddList(dmaGrid, 2, 1, "ComboDmaContinue", QStringLiteral("连续写入字节："),
+                             items::Numbers(1, link::kDisplayRowBytes), 0);
+  ComboDmaBreak =
+      AddList(dmaGrid, 3, 0, "ComboDmaBreak", QStringLiteral("间隔字节："), items::Numbers(0, link::kDisplayRowBytes), 0);
   BtnDmaCmd = Button("BtnDmaCmd", QStringLiteral("DMA访问"));
   dmaGrid->addWidget(BtnDmaCmd, 3, 3, Qt::AlignRight);
   page->addWidget(dma);
   page->addStretch(1);
-  return TabControl;
 }
+
+void ControlPage::ClearWholeScreen() {
+  CheckClearFront->setChecked(true);
+  CheckClearBack->setChecked(true);
+  BtnScreenSetClick();
+  BtnClearCmdClick();
+}
+
+void ControlPage::BtnClearSetClick() {
+  CheckClearFront->setChecked(true);
+  CheckClearBack->setChecked(true);
+  CheckFillFront->setChecked(false);
+  CheckFillBack->setChecked(false);
+}
+
+void ControlPage::BtnFillSetClick() {
+  CheckClearFront->setChecked(false);
+  CheckClearBack->setChecked(false);
+  CheckFillFront->setChecked(true);
+  CheckFillBack->setChecked(true);
+}
+
+void ControlPage::BtnScreenSetClick() {
+  EditClearLeft->setText(QStringLiteral("0"));
+  EditClearTop->setText(QStringLiteral("0"));
+  EditClearRight->setText(kFieldRight);
+  EditClearBottom->setText(kFieldBottom);
+}
+
+void ControlPage::BtnClearCmdClick() {}
+void ControlPage::BtnLineCmdClick() {}
+void ControlPage::BtnDmaCmdClick() {}
 
 }  // namespace osd::app

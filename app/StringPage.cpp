@@ -1,4 +1,5 @@
-// Page "字符串叠加": a string drawn in a rectangle with its attributes.
+#include "app/StringPage.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,8 +11,6 @@
 #include <QVBoxLayout>
 
 #include "app/ControlFactory.h"
-#include "app/Form1.h"
-#include "app/ItemLists.h"
 #include "overlay/DisplayAttributes.h"
 
 namespace osd::app {
@@ -24,10 +23,16 @@ namespace {
 constexpr int kStringBytes = 244;
 }  // namespace
 
-QWidget* TForm1::BuildTabString() {
-  TabString = new QWidget;
-  TabString->setObjectName(QStringLiteral("TabString"));
-  auto* page = new QVBoxLayout(TabString);
+StringPage::StringPage(PageContext& context) : context_(context) {
+  setObjectName(QStringLiteral("TabString"));
+  Build();
+  connect(ScrollStringColumn, &QScrollBar::valueChanged, this, &StringPage::ScrollStringColumnChange);
+  connect(ScrollStringRow, &QScrollBar::valueChanged, this, &StringPage::ScrollStringRowChange);
+  connect(BtnStringCmd, &QPushButton::clicked, this, &StringPage::BtnStringCmdClick);
+}
+
+void StringPage::Build() {
+  auto* page = new QVBoxLayout(this);
 
   auto* textRow = new QHBoxLayout;
   EditString = Edit("EditString", QString(), kStringBytes);
@@ -39,10 +44,9 @@ QWidget* TForm1::BuildTabString() {
   auto* rect = new QGridLayout(place);
   EditStringLeft = AddEdit(rect, 0, 0, "EditStringLeft", QStringLiteral("左上角X坐标："), QStringLiteral("10"), 3);
   EditStringTop = AddEdit(rect, 0, 1, "EditStringTop", QStringLiteral("左上角Y坐标："), QStringLiteral("10"), 3);
-  // The stored corner is replaced by the whole field at start-up.
-  EditStringRight = AddEdit(rect, 1, 0, "EditStringRight", QStringLiteral("右下角X坐标："), QStringLiteral("399"), 3);
+  EditStringRight = AddEdit(rect, 1, 0, "EditStringRight", QStringLiteral("右下角X坐标："), QStringLiteral("566"), 3);
   EditStringBottom =
-      AddEdit(rect, 1, 1, "EditStringBottom", QStringLiteral("右下角Y坐标："), QStringLiteral("279"), 3);
+      AddEdit(rect, 1, 1, "EditStringBottom", QStringLiteral("右下角Y坐标："), QStringLiteral("502"), 3);
   page->addWidget(place);
 
   auto* look = new QGroupBox(QStringLiteral("显示属性"));
@@ -79,7 +83,12 @@ QWidget* TForm1::BuildTabString() {
   BtnStringCmd = Button("BtnStringCmd", QStringLiteral("字符串叠加"));
   page->addWidget(BtnStringCmd, 0, Qt::AlignRight);
   page->addStretch(1);
-  return TabString;
 }
+
+void StringPage::ScrollStringColumnChange() { LabelStringColumn->setText(QString::number(ScrollStringColumn->value())); }
+
+void StringPage::ScrollStringRowChange() { LabelStringRow->setText(QString::number(ScrollStringRow->value())); }
+
+void StringPage::BtnStringCmdClick() {}
 
 }  // namespace osd::app
