@@ -13,10 +13,9 @@ namespace osd::app {
 
 // The member of the information-area page's values that holds one control's
 // value: a field of BlockPageControls itself or of its head.
-using BlockField =
-    std::variant<int blocks::BlockPageControls::*, bool blocks::BlockPageControls::*,
-                 QString blocks::BlockPageControls::*, int blocks::BlockHeadControls::*,
-                 bool blocks::BlockHeadControls::*, QString blocks::BlockHeadControls::*>;
+using BlockField = std::variant<int blocks::BlockPageControls::*, bool blocks::BlockPageControls::*,
+                                QString blocks::BlockPageControls::*, int blocks::BlockHeadControls::*,
+                                bool blocks::BlockHeadControls::*, QString blocks::BlockHeadControls::*>;
 
 // What a control's change does to the records.
 enum class BlockRole {

@@ -139,8 +139,7 @@ QWidget* BlockPage::BuildPageBlock() {
   auto* dateTime = new QGridLayout(dateTimePage);
   ComboDateTimeSelect = AddList(dateTime, 0, 0, "ComboDateTimeSelect", kSelectCaption,
                                 {QStringLiteral("设置日期"), QStringLiteral("设置时间")}, 0);
-  ComboDateTimeFormat =
-      AddEdit(dateTime, 1, 0, "ComboDateTimeFormat", QStringLiteral("信息区格式："), QString(), 10);
+  ComboDateTimeFormat = AddEdit(dateTime, 1, 0, "ComboDateTimeFormat", QStringLiteral("信息区格式："), QString(), 10);
   dateTime->setRowStretch(2, 1);
   dateTime->setColumnStretch(2, 1);
 
@@ -152,22 +151,22 @@ QWidget* BlockPage::BuildPageBlock() {
                               0);
   ComboSwitchInit = AddList(switches, 0, 1, "ComboSwitchInit", QStringLiteral("初始化状态："),
                             {QStringLiteral("低电平"), QStringLiteral("高电平")}, 0);
-  EditSwitchLowString = AddEdit(switches, 1, 0, "EditSwitchLowString", QStringLiteral("低电平显示文本："),
-                                QString(), 20);
-  EditSwitchHighString = AddEdit(switches, 2, 0, "EditSwitchHighString", QStringLiteral("高电平显示文本："),
-                                 QString(), 20);
+  EditSwitchLowString =
+      AddEdit(switches, 1, 0, "EditSwitchLowString", QStringLiteral("低电平显示文本："), QString(), 20);
+  EditSwitchHighString =
+      AddEdit(switches, 2, 0, "EditSwitchHighString", QStringLiteral("高电平显示文本："), QString(), 20);
   switches->setRowStretch(3, 1);
 
   QWidget* infoPage = SubPage("TabInfo");
   auto* info = new QGridLayout(infoPage);
   info->setVerticalSpacing(3);
-  ComboInfoSelect = AddList(info, 0, 0, "ComboInfoSelect", kSelectCaption,
-                            {QStringLiteral("AD通道1"), QStringLiteral("AD通道2")}, 0);
+  ComboInfoSelect =
+      AddList(info, 0, 0, "ComboInfoSelect", kSelectCaption, {QStringLiteral("AD通道1"), QStringLiteral("AD通道2")}, 0);
   ComboInfoDot = AddList(info, 0, 1, "ComboInfoDot", QStringLiteral("小数位数："), items::Numbers(0, 7, "位"), 0);
   ComboInfoRefresh = AddList(info, 1, 0, "ComboInfoRefresh", QStringLiteral("显示刷新："),
                              QStringList{QStringLiteral("缺省2秒")} + items::Numbers(1, 255, "秒"), 0);
-  EditInfoAlert = AddEdit(info, 1, 1, "EditInfoAlert", QStringLiteral("报警门限："), QString(), 4,
-                          QStringLiteral("有效值0—4095"));
+  EditInfoAlert =
+      AddEdit(info, 1, 1, "EditInfoAlert", QStringLiteral("报警门限："), QString(), 4, QStringLiteral("有效值0—4095"));
   EditInfoScale = Edit("EditInfoScale", QString(), 5, QStringLiteral("有效值1—65535"));
   EditInfoScale->setAlignment(Qt::AlignRight);
   auto* scale = new QHBoxLayout;
@@ -177,16 +176,15 @@ QWidget* BlockPage::BuildPageBlock() {
   info->addLayout(scale, 2, 1);
   EditInfoInit = AddEdit(info, 2, 1, "EditInfoInit", QStringLiteral("数值基准："), QString(), 5,
                          QStringLiteral("有效值-32767—+32767"));
-  EditInfoString = Edit("EditInfoString", QString(), 42,
-                        QStringLiteral("连续12个*用于显示数值"));
+  EditInfoString = Edit("EditInfoString", QString(), 42, QStringLiteral("连续12个*用于显示数值"));
   info->addWidget(Label(QStringLiteral("显示文本：")), 3, 0, Qt::AlignRight);
   info->addWidget(EditInfoString, 3, 1, 1, 3);
   info->setRowStretch(4, 1);
 
   QWidget* textPage = SubPage("TabText");
   auto* text = new QGridLayout(textPage);
-  ComboTextSelect = AddList(text, 0, 0, "ComboTextSelect", kSelectCaption,
-                            {QStringLiteral("文本区1"), QStringLiteral("文本区2")}, 0);
+  ComboTextSelect =
+      AddList(text, 0, 0, "ComboTextSelect", kSelectCaption, {QStringLiteral("文本区1"), QStringLiteral("文本区2")}, 0);
   EditTextAddress = AddEdit(text, 0, 1, "EditTextAddress", QStringLiteral("存储器地址："), QString());
   EditTextAddress->setEnabled(false);
   EditTextRepeat = AddEdit(text, 1, 0, "EditTextRepeat", QStringLiteral("重复显示次数："), QString(), 3,

@@ -105,8 +105,8 @@ void ControlPage::Build() {
   // Up to one display row of bytes written, and skipped, at a time.
   ComboDmaContinue = AddList(dmaGrid, 2, 1, "ComboDmaContinue", QStringLiteral("连续写入字节："),
                              items::Numbers(1, link::kDisplayRowBytes), 0);
-  ComboDmaBreak =
-      AddList(dmaGrid, 3, 0, "ComboDmaBreak", QStringLiteral("间隔字节："), items::Numbers(0, link::kDisplayRowBytes), 0);
+  ComboDmaBreak = AddList(dmaGrid, 3, 0, "ComboDmaBreak", QStringLiteral("间隔字节："),
+                          items::Numbers(0, link::kDisplayRowBytes), 0);
   BtnDmaCmd = Button("BtnDmaCmd", QStringLiteral("DMA访问"));
   dmaGrid->addWidget(BtnDmaCmd, 3, 3, Qt::AlignRight);
   page->addWidget(dma);

@@ -25,8 +25,8 @@ class WindowRuntime;
 // and box); a user's start-up passes only the folder.
 struct WindowSetup {
   QString appDirectory;
-  link::Port* port = nullptr;          // nullptr: the window's own SerialLink
-  link::PortResolver resolver;         // empty: the folder first, then the system's ports
+  link::Port* port = nullptr;           // nullptr: the window's own SerialLink
+  link::PortResolver resolver;          // empty: the folder first, then the system's ports
   command::Desktop* desktop = nullptr;  // nullptr: the real dialogs and boxes
 };
 

@@ -45,8 +45,7 @@ void StringPage::Build() {
   EditStringLeft = AddEdit(rect, 0, 0, "EditStringLeft", QStringLiteral("左上角X坐标："), QStringLiteral("10"), 3);
   EditStringTop = AddEdit(rect, 0, 1, "EditStringTop", QStringLiteral("左上角Y坐标："), QStringLiteral("10"), 3);
   EditStringRight = AddEdit(rect, 1, 0, "EditStringRight", QStringLiteral("右下角X坐标："), QStringLiteral("566"), 3);
-  EditStringBottom =
-      AddEdit(rect, 1, 1, "EditStringBottom", QStringLiteral("右下角Y坐标："), QStringLiteral("502"), 3);
+  EditStringBottom = AddEdit(rect, 1, 1, "EditStringBottom", QStringLiteral("右下角Y坐标："), QStringLiteral("502"), 3);
   page->addWidget(place);
 
   auto* look = new QGroupBox(QStringLiteral("显示属性"));
@@ -85,7 +84,9 @@ void StringPage::Build() {
   page->addStretch(1);
 }
 
-void StringPage::ScrollStringColumnChange() { LabelStringColumn->setText(QString::number(ScrollStringColumn->value())); }
+void StringPage::ScrollStringColumnChange() {
+  LabelStringColumn->setText(QString::number(ScrollStringColumn->value()));
+}
 
 void StringPage::ScrollStringRowChange() { LabelStringRow->setText(QString::number(ScrollStringRow->value())); }
 

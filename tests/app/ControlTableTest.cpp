@@ -12,8 +12,8 @@
 #include <QTreeWidget>
 
 #include "WindowFixture.h"
-#include "app/PageContext.h"
 #include "app/GbkLimitValidator.h"
+#include "app/PageContext.h"
 
 using namespace osd::link;
 using namespace osd::command;
@@ -300,7 +300,8 @@ TEST(ControlTable, EachPortShowsTheDeviceItMapsTo) {
   WindowFixture f;
   EXPECT_EQ(f.Find<QComboBox>("UartPort")->itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("/dev/ttyCOM1"));
   EXPECT_EQ(f.Find<QComboBox>("UartPort")->itemData(15, Qt::ToolTipRole).toString(), QStringLiteral("/dev/ttyCOM16"));
-  EXPECT_EQ(f.Find<QComboBox>("UartPort")->itemData(1, Qt::ToolTipRole).toString(), QStringLiteral("没有对应的串口设备"));
+  EXPECT_EQ(f.Find<QComboBox>("UartPort")->itemData(1, Qt::ToolTipRole).toString(),
+            QStringLiteral("没有对应的串口设备"));
 }
 
 TEST(ControlTable, BenchReadsPortAndRateFromTheWindow) {

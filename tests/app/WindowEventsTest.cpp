@@ -5,14 +5,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QInputMethodEvent>
-#include <QMouseEvent>
 #include <QTest>
 
 #include "WindowFixture.h"
@@ -44,8 +44,8 @@ TEST(WindowEvents, AreaPresetsSetChecksAndCorners) {
   EXPECT_FALSE(f.Find<QCheckBox>("CheckFillFront")->isChecked());
   EXPECT_FALSE(f.Find<QCheckBox>("CheckFillBack")->isChecked());
 
-  for (QLineEdit* edit : {f.Find<QLineEdit>("EditClearLeft"), f.Find<QLineEdit>("EditClearTop"), f.Find<QLineEdit>("EditClearRight"),
-                          f.Find<QLineEdit>("EditClearBottom")})
+  for (QLineEdit* edit : {f.Find<QLineEdit>("EditClearLeft"), f.Find<QLineEdit>("EditClearTop"),
+                          f.Find<QLineEdit>("EditClearRight"), f.Find<QLineEdit>("EditClearBottom")})
     edit->setText(QStringLiteral("7"));
   f.Find<QPushButton>("BtnScreenSet")->click();
   EXPECT_EQ(f.Find<QLineEdit>("EditClearLeft")->text(), QStringLiteral("0"));

@@ -32,9 +32,9 @@ TEST(ProtocolLog, EachCallAppendsExactlyOneLine) {
   f.Find<ProtocolRecord>("MemoProtocol")->LogBytes(QStringLiteral("发送："), 3, bytes);
   f.Find<ProtocolRecord>("MemoProtocol")->LogBytes(QString(), 0, nullptr);
   f.Find<ProtocolRecord>("MemoProtocol")->LogBytes(QStringLiteral("x"), -4, bytes);
-  EXPECT_EQ(RecordLines(f), (QStringList{QStringLiteral("【通信数据记录】"), QString(),
-                                               QStringLiteral("【参数设置命令】"), QStringLiteral("发送：55 AA 0F "),
-                                               QString(), QStringLiteral("x")}));
+  EXPECT_EQ(RecordLines(f),
+            (QStringList{QStringLiteral("【通信数据记录】"), QString(), QStringLiteral("【参数设置命令】"),
+                         QStringLiteral("发送：55 AA 0F "), QString(), QStringLiteral("x")}));
 }
 
 TEST(ProtocolLog, KeepsGrowingAfterTheUserClearedIt) {

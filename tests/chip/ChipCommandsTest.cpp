@@ -120,7 +120,9 @@ TEST(ChipCommands, FailuresGiveTheirMessageAndClose) {
       {"short write", [](ScriptedLink& l) { l.writeLimit = 3; }, "发送命令失败", 2},
       {"no reply", [](ScriptedLink&) {}, "接收响应失败", 3},
       {"wrong code",
-       [](ScriptedLink& l) { l.onWrite = [](ScriptedLink& x, auto w) { Acknowledge(x, (w[2] + 1) & 0x0F, kIgnored); }; },
+       [](ScriptedLink& l) {
+         l.onWrite = [](ScriptedLink& x, auto w) { Acknowledge(x, (w[2] + 1) & 0x0F, kIgnored); };
+       },
        "接收响应失败", 3},
   };
   for (const CommandCase& command : commands) {

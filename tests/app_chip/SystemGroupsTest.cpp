@@ -19,7 +19,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-TEST(Form1Chip, SearchSelectsPortRateAndMemoryOnlyWhenFound) {
+TEST(SystemGroups, SearchSelectsPortRateAndMemoryOnlyWhenFound) {
   WindowFixture f;
   f.link.onWrite = [](ScriptedLink& l, std::span<const uint8_t> w) {
     if (w.size() == 1 && w[0] == 0x5A && l.opened.back().startsWith("COM4@") && l.rate() == 57600)
@@ -42,7 +42,7 @@ TEST(Form1Chip, SearchSelectsPortRateAndMemoryOnlyWhenFound) {
   EXPECT_EQ(f.Find<QPlainTextEdit>("MemoProtocol")->toPlainText(), record);
 }
 
-TEST(Form1Chip, DefaultsFillTheFieldsAndTheParameterCommandReadsThem) {
+TEST(SystemGroups, DefaultsFillTheFieldsAndTheParameterCommandReadsThem) {
   WindowFixture f;
   AcknowledgeEveryFrame(f.link, 0);
   f.Find<QCheckBox>("CheckResp")->setChecked(false);
@@ -64,7 +64,7 @@ TEST(Form1Chip, DefaultsFillTheFieldsAndTheParameterCommandReadsThem) {
   EXPECT_TRUE(f.Find<QCheckBox>("CheckEnable")->isChecked());
 }
 
-TEST(Form1Chip, VersionControlAndClockUseTheChosenPort) {
+TEST(SystemGroups, VersionControlAndClockUseTheChosenPort) {
   WindowFixture f;
   f.Find<QComboBox>("UartPort")->setCurrentIndex(4);
   f.Find<QComboBox>("UartBaud")->setCurrentIndex(4);

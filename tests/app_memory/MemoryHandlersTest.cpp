@@ -24,7 +24,7 @@ struct Window : WindowFixture {
   }
 };
 
-TEST(Form1Memory, FontDownloadsReadMemorySizeAndRateFromTheWindow) {
+TEST(MemoryHandlers, FontDownloadsReadMemorySizeAndRateFromTheWindow) {
   Window w;
   auto* type = w.Find<QComboBox>("ComboType");
   auto* baud = w.Find<QComboBox>("UartBaud");
@@ -51,7 +51,7 @@ TEST(Form1Memory, FontDownloadsReadMemorySizeAndRateFromTheWindow) {
   EXPECT_TRUE(w.window->isEnabled());
 }
 
-TEST(Form1Memory, StaticProgramIsSavedInTheAppDirectory) {
+TEST(MemoryHandlers, StaticProgramIsSavedInTheAppDirectory) {
   Window w;
   w.desktop.files = {w.WriteFile("cmd.txt", "55 AA 01 00 01 00\r\n")};
   w.desktop.answers = {false};
