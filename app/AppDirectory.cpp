@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+namespace osd::app {
+
 QString AppDirectoryFrom(const QString& workingFolder) {
   // No working folder (it was deleted under us): no folder to write into,
   // rather than the root.
@@ -12,3 +14,5 @@ QString AppDirectoryFrom(const QString& workingFolder) {
 }
 
 QString CurrentAppDirectory() { return AppDirectoryFrom(QDir::currentPath()); }
+
+}  // namespace osd::app

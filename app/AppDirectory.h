@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+namespace osd::app {
+
 // The working folder the program was started in, in native form and ending in
 // exactly one separator: a root folder ("/", "C:\") stays as it is, any other
 // folder gets one separator appended. File names are simply appended to it.
@@ -9,3 +11,5 @@ QString AppDirectoryFrom(const QString& workingFolder);
 
 // AppDirectoryFrom of the process's current working folder.
 QString CurrentAppDirectory();
+
+}  // namespace osd::app

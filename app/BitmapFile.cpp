@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QtEndian>
 
+namespace osd::app {
+
 namespace {
 
 constexpr int kHeadSize = 62;  // file head, information head, two palette entries
@@ -55,3 +57,5 @@ bool RemoveFile(const QString& path, bool toTrash) {
   if (toTrash) return QFile::moveToTrash(path);
   return QFile::remove(path);
 }
+
+}  // namespace osd::app

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+namespace osd::app {
+
 // Writes a one-bit-per-point BMP (bottom row first, palette 0 black, 1 white)
 // of width x height whose points all have colourIndex. False, with no file
 // written, when colourIndex is not 0 or 1 or a size is negative; false as well
@@ -10,3 +12,5 @@ bool CreateBitmapFile(const QString& path, int width, int height, int colourInde
 // Deletes one file without asking; with toTrash set it goes to the desktop's
 // trash instead. True when the file is gone from path.
 bool RemoveFile(const QString& path, bool toTrash);
+
+}  // namespace osd::app

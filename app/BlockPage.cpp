@@ -2,197 +2,311 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
-#include "app/Form1.h"
+#include "app/ClickableLineEdit.h"
+#include "app/ControlFactory.h"
+#include "app/ItemLists.h"
+#include "blocks/BlockCommand.h"
 #include "blocks/BlockInit.h"
 #include "blocks/BlockSaveLoad.h"
+#include "overlay/DisplayAttributes.h"
+
+namespace osd::app {
+
+using namespace controls;
+using blocks::BlockHeadControls;
+using blocks::BlockPageControls;
 
 namespace {
 
-// Reading and writing one control of any kind the page uses.
-void Get(const QLineEdit* e, QString& v) { v = e->text(); }
-void Get(const QComboBox* c, int& v) { v = c->currentIndex(); }
-void Get(const QAbstractButton* b, bool& v) { v = b->isChecked(); }
-void Get(const QAbstractSlider* s, int& v) { v = s->value(); }
-void Get(const QLabel* l, QString& v) { v = l->text(); }
-void Get(const QTabWidget* t, int& v) { v = t->currentIndex(); }
+const QString kSelectCaption = QStringLiteral("信息区选择：");
 
-void Set(QLineEdit* e, const QString& v) {
-  if (e->text() != v) e->setText(v);
+// One group of display attributes: wrap, align, size, font and colour.
+struct AttributeControls {
+  QGroupBox* group;
+  QCheckBox* enter;
+  QCheckBox* align;
+  QComboBox* size;
+  QComboBox* font;
+  QComboBox* color;
+};
+
+AttributeControls AttributeGroup(const QString& title, int n) {
+  const auto name = [n](const char* stem) { return QByteArray(stem) + QByteArray::number(n); };
+  AttributeControls c;
+  c.group = new QGroupBox(title);
+  c.group->setObjectName(QString::fromLatin1(name("GroupBlockParam")));
+  auto* grid = new QGridLayout(c.group);
+  grid->setVerticalSpacing(3);
+  c.enter = Check(name("CheckBlockEnter").constData(), QStringLiteral("自动换行"), false);
+  c.align = Check(name("CheckBlockAlign").constData(), QStringLiteral("自动对齐"), false);
+  grid->addWidget(c.enter, 0, 0);
+  grid->addWidget(c.align, 0, 1);
+  c.size = List(name("ComboBlockSize").constData(), overlay::MagnificationCaptions(), 0);
+  c.font = List(name("ComboBlockFont").constData(), overlay::FontMatrixCaptions(), 0);
+  c.color = List(name("ComboBlockColor").constData(), overlay::ColorModeCaptions(), 0);
+  grid->addWidget(c.size, 1, 0);
+  grid->addWidget(c.font, 1, 1);
+  grid->addWidget(c.color, 2, 0, 1, 2);
+  return c;
 }
-void Set(QComboBox* c, int v) {
-  if (c->currentIndex() != v) c->setCurrentIndex(v);
-}
-void Set(QAbstractButton* b, bool v) {
-  if (b->isChecked() != v) b->setChecked(v);
-}
-void Set(QAbstractSlider* s, int v) {
-  if (s->value() != v) s->setValue(v);
-}
-void Set(QLabel* l, const QString& v) {
-  if (l->text() != v) l->setText(v);
-}
-void Set(QTabWidget* t, int v) {
-  if (t->currentIndex() != v) t->setCurrentIndex(v);
+
+QWidget* SubPage(const char* name) {
+  auto* page = new QWidget;
+  page->setObjectName(QLatin1String(name));
+  return page;
 }
 
 }  // namespace
 
-BlockPage& BlockPage::Of(TForm1& window) {
-  if (auto* page = window.findChild<BlockPage*>(QString(), Qt::FindDirectChildrenOnly)) return *page;
-  return *new BlockPage(window);
+BlockPage::BlockPage(PageContext& context) : context_(context) {
+  setObjectName(QStringLiteral("TabBlock"));
+  Build();
+  Bind();
+  BlockAllInit();
+  connect(BtnBlockCmd, &QPushButton::clicked, this, &BlockPage::BtnBlockCmdClick);
+  connect(static_cast<ClickableLineEdit*>(EditTextFile), &ClickableLineEdit::clicked, this,
+          &BlockPage::EditTextFileClick);
 }
 
-BlockPage::BlockPage(TForm1& window) : QObject(&window), form_(window) {}
+// The controls are built without values: BlockAllInit gives them the page's
+// start values (those of BlockPageControls) and the date record.
+void BlockPage::Build() {
+  auto* page = new QVBoxLayout(this);
+  page->setSpacing(4);
+
+  CheckBlockEnable = Check("CheckBlockEnable", QStringLiteral("使能信息区"), false);
+  const AttributeControls one = AttributeGroup(QStringLiteral("显示参数一"), 1);
+  const AttributeControls two = AttributeGroup(QStringLiteral("显示参数二"), 2);
+  CheckBlockEnter1 = one.enter;
+  CheckBlockAlign1 = one.align;
+  ComboBlockSize1 = one.size;
+  ComboBlockFont1 = one.font;
+  ComboBlockColor1 = one.color;
+  CheckBlockEnter2 = two.enter;
+  CheckBlockAlign2 = two.align;
+  ComboBlockSize2 = two.size;
+  ComboBlockFont2 = two.font;
+  ComboBlockColor2 = two.color;
+
+  // Enable and spacing, the rectangle, then the two attribute groups.
+  auto* spacing = new QHBoxLayout;
+  spacing->addWidget(CheckBlockEnable);
+  spacing->addStretch(1);
+  ScrollBlockRow = SpacingScroll("ScrollBlockRow");
+  LabelBlockRow = SpacingLabel("LabelBlockRow");
+  ScrollBlockColumn = SpacingScroll("ScrollBlockColumn");
+  LabelBlockColumn = SpacingLabel("LabelBlockColumn");
+  spacing->addWidget(Label(QStringLiteral("行间距：")));
+  spacing->addWidget(ScrollBlockRow);
+  spacing->addWidget(LabelBlockRow);
+  spacing->addWidget(Label(QStringLiteral("列间距：")));
+  spacing->addWidget(ScrollBlockColumn);
+  spacing->addWidget(LabelBlockColumn);
+  page->addLayout(spacing);
+
+  auto* rect = new QGridLayout;
+  rect->setVerticalSpacing(4);
+  EditBlockLeft = AddEdit(rect, 0, 0, "EditBlockLeft", QStringLiteral("左上角X坐标："), QString(), 3);
+  EditBlockTop = AddEdit(rect, 0, 1, "EditBlockTop", QStringLiteral("左上角Y坐标："), QString(), 3);
+  EditBlockRight = AddEdit(rect, 1, 0, "EditBlockRight", QStringLiteral("右下角X坐标："), QString(), 3);
+  EditBlockBottom = AddEdit(rect, 1, 1, "EditBlockBottom", QStringLiteral("右下角Y坐标："), QString(), 3);
+  page->addLayout(rect);
+
+  auto* groups = new QHBoxLayout;
+  groups->addWidget(one.group);
+  groups->addWidget(two.group);
+  page->addLayout(groups);
+  page->addWidget(BuildPageBlock(), 1);
+
+  BtnBlockCmd = Button("BtnBlockCmd", QStringLiteral("设置信息区"));
+  page->addWidget(BtnBlockCmd, 0, Qt::AlignRight);
+}
+
+QWidget* BlockPage::BuildPageBlock() {
+  PageBlock = new QTabWidget;
+  PageBlock->setObjectName(QStringLiteral("PageBlock"));
+
+  QWidget* dateTimePage = SubPage("TabDateTime");
+  auto* dateTime = new QGridLayout(dateTimePage);
+  ComboDateTimeSelect = AddList(dateTime, 0, 0, "ComboDateTimeSelect", kSelectCaption,
+                                {QStringLiteral("设置日期"), QStringLiteral("设置时间")}, 0);
+  ComboDateTimeFormat = AddEdit(dateTime, 1, 0, "ComboDateTimeFormat", QStringLiteral("信息区格式："), QString(), 10);
+  dateTime->setRowStretch(2, 1);
+  dateTime->setColumnStretch(2, 1);
+
+  QWidget* switchPage = SubPage("TabSwitch");
+  auto* switches = new QGridLayout(switchPage);
+  ComboSwitchSelect = AddList(switches, 0, 0, "ComboSwitchSelect", kSelectCaption,
+                              {QStringLiteral("输入1"), QStringLiteral("输入2"), QStringLiteral("输入3"),
+                               QStringLiteral("输出1"), QStringLiteral("输出2")},
+                              0);
+  ComboSwitchInit = AddList(switches, 0, 1, "ComboSwitchInit", QStringLiteral("初始化状态："),
+                            {QStringLiteral("低电平"), QStringLiteral("高电平")}, 0);
+  EditSwitchLowString =
+      AddEdit(switches, 1, 0, "EditSwitchLowString", QStringLiteral("低电平显示文本："), QString(), 20);
+  EditSwitchHighString =
+      AddEdit(switches, 2, 0, "EditSwitchHighString", QStringLiteral("高电平显示文本："), QString(), 20);
+  switches->setRowStretch(3, 1);
+
+  QWidget* infoPage = SubPage("TabInfo");
+  auto* info = new QGridLayout(infoPage);
+  info->setVerticalSpacing(3);
+  ComboInfoSelect =
+      AddList(info, 0, 0, "ComboInfoSelect", kSelectCaption, {QStringLiteral("AD通道1"), QStringLiteral("AD通道2")}, 0);
+  ComboInfoDot = AddList(info, 0, 1, "ComboInfoDot", QStringLiteral("小数位数："), items::Numbers(0, 7, "位"), 0);
+  ComboInfoRefresh = AddList(info, 1, 0, "ComboInfoRefresh", QStringLiteral("显示刷新："),
+                             QStringList{QStringLiteral("缺省2秒")} + items::Numbers(1, 255, "秒"), 0);
+  EditInfoAlert =
+      AddEdit(info, 1, 1, "EditInfoAlert", QStringLiteral("报警门限："), QString(), 4, QStringLiteral("有效值0—4095"));
+  EditInfoScale = Edit("EditInfoScale", QString(), 5, QStringLiteral("有效值1—65535"));
+  EditInfoScale->setAlignment(Qt::AlignRight);
+  auto* scale = new QHBoxLayout;
+  scale->addWidget(EditInfoScale, 1);
+  scale->addWidget(Label(QStringLiteral("‰")));
+  info->addWidget(Label(QStringLiteral("缩放比例：")), 2, 0, Qt::AlignRight);
+  info->addLayout(scale, 2, 1);
+  EditInfoInit = AddEdit(info, 2, 1, "EditInfoInit", QStringLiteral("数值基准："), QString(), 5,
+                         QStringLiteral("有效值-32767—+32767"));
+  EditInfoString = Edit("EditInfoString", QString(), 42, QStringLiteral("连续12个*用于显示数值"));
+  info->addWidget(Label(QStringLiteral("显示文本：")), 3, 0, Qt::AlignRight);
+  info->addWidget(EditInfoString, 3, 1, 1, 3);
+  info->setRowStretch(4, 1);
+
+  QWidget* textPage = SubPage("TabText");
+  auto* text = new QGridLayout(textPage);
+  ComboTextSelect =
+      AddList(text, 0, 0, "ComboTextSelect", kSelectCaption, {QStringLiteral("文本区1"), QStringLiteral("文本区2")}, 0);
+  EditTextAddress = AddEdit(text, 0, 1, "EditTextAddress", QStringLiteral("存储器地址："), QString());
+  EditTextAddress->setEnabled(false);
+  EditTextRepeat = AddEdit(text, 1, 0, "EditTextRepeat", QStringLiteral("重复显示次数："), QString(), 3,
+                           QStringLiteral("0表示不重复（只显示1遍），255表示始终重复"));
+  EditTextTime = AddEdit(text, 1, 1, "EditTextTime", QStringLiteral("自动换屏时间："), QString(), 3,
+                         QStringLiteral("0表示触发换屏，1-255表示自动换屏（秒）"));
+  auto* file = new ClickableLineEdit;
+  file->setObjectName(QStringLiteral("EditTextFile"));
+  file->setReadOnly(true);
+  file->setToolTip(QStringLiteral("文本文件不能超过2K字节"));
+  EditTextFile = file;
+  text->addWidget(Label(QStringLiteral("文本文件：")), 2, 0, Qt::AlignRight);
+  text->addWidget(EditTextFile, 2, 1, 1, 3);
+  text->setRowStretch(3, 1);
+
+  PageBlock->addTab(dateTimePage, QStringLiteral("日期时间"));
+  PageBlock->addTab(switchPage, QStringLiteral("开关信息"));
+  PageBlock->addTab(infoPage, QStringLiteral("数据信息"));
+  PageBlock->addTab(textPage, QStringLiteral("文本信息"));
+  // Only the date and time sub-page shows a tab; the others are chosen by code.
+  for (int page = 1; page < PageBlock->count(); ++page) PageBlock->setTabVisible(page, false);
+  return PageBlock;
+}
+
+// Every control that shows a field of the records, with that field: the one
+// list reading, writing and connecting go through.
+void BlockPage::Bind() {
+  using Role = BlockRole;
+  bindings_ = {
+      {PageBlock, &BlockPageControls::PageBlock, Role::Selector},
+      {ComboDateTimeSelect, &BlockPageControls::ComboDateTimeSelect, Role::Selector},
+      {ComboSwitchSelect, &BlockPageControls::ComboSwitchSelect, Role::Selector},
+      {ComboInfoSelect, &BlockPageControls::ComboInfoSelect, Role::Selector},
+      {ComboTextSelect, &BlockPageControls::ComboTextSelect, Role::Selector},
+      {CheckBlockEnable, &BlockHeadControls::CheckBlockEnable, Role::Value},
+      {CheckBlockEnter1, &BlockHeadControls::CheckBlockEnter1, Role::Value},
+      {CheckBlockAlign1, &BlockHeadControls::CheckBlockAlign1, Role::Value},
+      {ComboBlockSize1, &BlockHeadControls::ComboBlockSize1, Role::Value},
+      {ComboBlockFont1, &BlockHeadControls::ComboBlockFont1, Role::Value},
+      {ComboBlockColor1, &BlockHeadControls::ComboBlockColor1, Role::Value},
+      {CheckBlockEnter2, &BlockHeadControls::CheckBlockEnter2, Role::Value},
+      {CheckBlockAlign2, &BlockHeadControls::CheckBlockAlign2, Role::Value},
+      {ComboBlockSize2, &BlockHeadControls::ComboBlockSize2, Role::Value},
+      {ComboBlockFont2, &BlockHeadControls::ComboBlockFont2, Role::Value},
+      {ComboBlockColor2, &BlockHeadControls::ComboBlockColor2, Role::Value},
+      {ScrollBlockRow, &BlockHeadControls::ScrollBlockRow, Role::Value},
+      {ScrollBlockColumn, &BlockHeadControls::ScrollBlockColumn, Role::Value},
+      {LabelBlockRow, &BlockHeadControls::LabelBlockRow, Role::Shown},
+      {LabelBlockColumn, &BlockHeadControls::LabelBlockColumn, Role::Shown},
+      {EditBlockLeft, &BlockHeadControls::EditBlockLeft, Role::Value},
+      {EditBlockTop, &BlockHeadControls::EditBlockTop, Role::Value},
+      {EditBlockRight, &BlockHeadControls::EditBlockRight, Role::Value},
+      {EditBlockBottom, &BlockHeadControls::EditBlockBottom, Role::Value},
+      {ComboDateTimeFormat, &BlockPageControls::ComboDateTimeFormat, Role::Value},
+      {ComboSwitchInit, &BlockPageControls::ComboSwitchInit, Role::Value},
+      {EditSwitchLowString, &BlockPageControls::EditSwitchLowString, Role::Value},
+      {EditSwitchHighString, &BlockPageControls::EditSwitchHighString, Role::Value},
+      {ComboInfoDot, &BlockPageControls::ComboInfoDot, Role::Value},
+      {EditInfoInit, &BlockPageControls::EditInfoInit, Role::Value},
+      {EditInfoScale, &BlockPageControls::EditInfoScale, Role::Value},
+      {EditInfoAlert, &BlockPageControls::EditInfoAlert, Role::Value},
+      {ComboInfoRefresh, &BlockPageControls::ComboInfoRefresh, Role::Value},
+      {EditInfoString, &BlockPageControls::EditInfoString, Role::Value},
+      {EditTextRepeat, &BlockPageControls::EditTextRepeat, Role::Value},
+      {EditTextTime, &BlockPageControls::EditTextTime, Role::Value},
+      {EditTextAddress, &BlockPageControls::EditTextAddress, Role::Value},
+      {EditTextFile, &BlockPageControls::EditTextFile, Role::Value},
+  };
+}
 
 BlockPageControls BlockPage::Read() const {
-  const TForm1& f = form_;
-  BlockPageControls v;
-  Get(f.PageBlock, v.PageBlock);
-  Get(f.ComboDateTimeSelect, v.ComboDateTimeSelect);
-  Get(f.ComboSwitchSelect, v.ComboSwitchSelect);
-  Get(f.ComboInfoSelect, v.ComboInfoSelect);
-  Get(f.ComboTextSelect, v.ComboTextSelect);
-
-  BlockHeadControls& h = v.head;
-  Get(f.CheckBlockEnable, h.CheckBlockEnable);
-  Get(f.CheckBlockEnter1, h.CheckBlockEnter1);
-  Get(f.CheckBlockAlign1, h.CheckBlockAlign1);
-  Get(f.ComboBlockSize1, h.ComboBlockSize1);
-  Get(f.ComboBlockFont1, h.ComboBlockFont1);
-  Get(f.ComboBlockColor1, h.ComboBlockColor1);
-  Get(f.CheckBlockEnter2, h.CheckBlockEnter2);
-  Get(f.CheckBlockAlign2, h.CheckBlockAlign2);
-  Get(f.ComboBlockSize2, h.ComboBlockSize2);
-  Get(f.ComboBlockFont2, h.ComboBlockFont2);
-  Get(f.ComboBlockColor2, h.ComboBlockColor2);
-  Get(f.ScrollBlockRow, h.ScrollBlockRow);
-  Get(f.ScrollBlockColumn, h.ScrollBlockColumn);
-  Get(f.LabelBlockRow, h.LabelBlockRow);
-  Get(f.LabelBlockColumn, h.LabelBlockColumn);
-  Get(f.EditBlockLeft, h.EditBlockLeft);
-  Get(f.EditBlockTop, h.EditBlockTop);
-  Get(f.EditBlockRight, h.EditBlockRight);
-  Get(f.EditBlockBottom, h.EditBlockBottom);
-
-  Get(f.ComboDateTimeFormat, v.ComboDateTimeFormat);
-  Get(f.ComboSwitchInit, v.ComboSwitchInit);
-  Get(f.EditSwitchLowString, v.EditSwitchLowString);
-  Get(f.EditSwitchHighString, v.EditSwitchHighString);
-  Get(f.ComboInfoDot, v.ComboInfoDot);
-  Get(f.EditInfoInit, v.EditInfoInit);
-  Get(f.EditInfoScale, v.EditInfoScale);
-  Get(f.EditInfoAlert, v.EditInfoAlert);
-  Get(f.ComboInfoRefresh, v.ComboInfoRefresh);
-  Get(f.EditInfoString, v.EditInfoString);
-  Get(f.EditTextRepeat, v.EditTextRepeat);
-  Get(f.EditTextTime, v.EditTextTime);
-  Get(f.EditTextAddress, v.EditTextAddress);
-  Get(f.EditTextFile, v.EditTextFile);
-  return v;
+  BlockPageControls values;
+  for (const BlockBinding& binding : bindings_) binding.Read(values);
+  return values;
 }
 
-void BlockPage::Write(const BlockPageControls& v) {
-  TForm1& f = form_;
-  Set(f.PageBlock, v.PageBlock);
-  Set(f.ComboDateTimeSelect, v.ComboDateTimeSelect);
-  Set(f.ComboSwitchSelect, v.ComboSwitchSelect);
-  Set(f.ComboInfoSelect, v.ComboInfoSelect);
-  Set(f.ComboTextSelect, v.ComboTextSelect);
-
-  const BlockHeadControls& h = v.head;
-  Set(f.CheckBlockEnable, h.CheckBlockEnable);
-  Set(f.CheckBlockEnter1, h.CheckBlockEnter1);
-  Set(f.CheckBlockAlign1, h.CheckBlockAlign1);
-  Set(f.ComboBlockSize1, h.ComboBlockSize1);
-  Set(f.ComboBlockFont1, h.ComboBlockFont1);
-  Set(f.ComboBlockColor1, h.ComboBlockColor1);
-  Set(f.CheckBlockEnter2, h.CheckBlockEnter2);
-  Set(f.CheckBlockAlign2, h.CheckBlockAlign2);
-  Set(f.ComboBlockSize2, h.ComboBlockSize2);
-  Set(f.ComboBlockFont2, h.ComboBlockFont2);
-  Set(f.ComboBlockColor2, h.ComboBlockColor2);
-  Set(f.ScrollBlockRow, h.ScrollBlockRow);
-  Set(f.ScrollBlockColumn, h.ScrollBlockColumn);
-  Set(f.LabelBlockRow, h.LabelBlockRow);
-  Set(f.LabelBlockColumn, h.LabelBlockColumn);
-  Set(f.EditBlockLeft, h.EditBlockLeft);
-  Set(f.EditBlockTop, h.EditBlockTop);
-  Set(f.EditBlockRight, h.EditBlockRight);
-  Set(f.EditBlockBottom, h.EditBlockBottom);
-
-  Set(f.ComboDateTimeFormat, v.ComboDateTimeFormat);
-  Set(f.ComboSwitchInit, v.ComboSwitchInit);
-  Set(f.EditSwitchLowString, v.EditSwitchLowString);
-  Set(f.EditSwitchHighString, v.EditSwitchHighString);
-  Set(f.ComboInfoDot, v.ComboInfoDot);
-  Set(f.EditInfoInit, v.EditInfoInit);
-  Set(f.EditInfoScale, v.EditInfoScale);
-  Set(f.EditInfoAlert, v.EditInfoAlert);
-  Set(f.ComboInfoRefresh, v.ComboInfoRefresh);
-  Set(f.EditInfoString, v.EditInfoString);
-  Set(f.EditTextRepeat, v.EditTextRepeat);
-  Set(f.EditTextTime, v.EditTextTime);
-  Set(f.EditTextAddress, v.EditTextAddress);
-  Set(f.EditTextFile, v.EditTextFile);
+void BlockPage::Write(const BlockPageControls& values) {
+  for (const BlockBinding& binding : bindings_) binding.Write(values);
 }
 
-void BlockPage::BlockAllSave() {
+void BlockPage::Rewrite(const std::function<void(BlockPageControls&)>& step) {
   BlockEventsEnable(false);
   BlockPageControls values = Read();
-  ::BlockAllSave(records_, values);
-  Write(values);
-  BlockEventsEnable(true);
-}
-
-void BlockPage::BlockAllLoad() {
-  BlockEventsEnable(false);
-  BlockPageControls values = Read();
-  ::BlockAllLoad(records_, values);
+  step(values);
   Write(values);
   BlockEventsEnable(true);
 }
 
 void BlockPage::BlockAllInit() {
-  BlockEventsEnable(false);
-  BlockPageControls values = Read();
-  ::BlockAllInit(records_, values);
-  Write(values);
-  BlockEventsEnable(true);
+  Rewrite([this](BlockPageControls& values) {
+    values = {};
+    blocks::BlockAllInit(records_, values);
+  });
 }
 
-void BlockPage::Connect(QObject* sender, bool selector) {
-  const auto handler = selector ? &BlockPage::BlockAllLoad : &BlockPage::BlockAllSave;
-  const auto call = [this, handler] { (this->*handler)(); };
-  if (auto* e = qobject_cast<QLineEdit*>(sender)) connections_ << connect(e, &QLineEdit::textChanged, this, call);
-  else if (auto* c = qobject_cast<QComboBox*>(sender))
-    connections_ << connect(c, &QComboBox::currentIndexChanged, this, call);
-  else if (auto* b = qobject_cast<QAbstractButton*>(sender))
-    connections_ << connect(b, &QAbstractButton::toggled, this, call);
-  else if (auto* s = qobject_cast<QAbstractSlider*>(sender))
-    connections_ << connect(s, &QAbstractSlider::valueChanged, this, call);
-  else if (auto* t = qobject_cast<QTabWidget*>(sender))
-    connections_ << connect(t, &QTabWidget::currentChanged, this, call);
+void BlockPage::BlockAllSave() {
+  Rewrite([this](BlockPageControls& values) { blocks::BlockAllSave(records_, values); });
+}
+
+void BlockPage::BlockAllLoad() {
+  Rewrite([this](BlockPageControls& values) { blocks::BlockAllLoad(records_, values); });
 }
 
 void BlockPage::BlockEventsEnable(bool on) {
-  for (const QMetaObject::Connection& c : connections_) disconnect(c);
+  for (const QMetaObject::Connection& connection : connections_) disconnect(connection);
   connections_.clear();
   if (!on) return;
-  TForm1& f = form_;
-  for (QObject* selector : std::initializer_list<QObject*>{f.ComboDateTimeSelect, f.ComboSwitchSelect,
-                                                           f.ComboInfoSelect, f.ComboTextSelect, f.PageBlock})
-    Connect(selector, true);
-  for (QObject* value : std::initializer_list<QObject*>{
-           f.CheckBlockEnter1, f.CheckBlockAlign1, f.CheckBlockEnter2, f.CheckBlockAlign2, f.CheckBlockEnable,
-           f.ComboBlockSize1, f.ComboBlockFont1, f.ComboBlockColor1, f.ComboBlockSize2, f.ComboBlockFont2,
-           f.ComboBlockColor2, f.ScrollBlockColumn, f.ScrollBlockRow, f.EditBlockLeft, f.EditBlockTop, f.EditBlockRight,
-           f.EditBlockBottom, f.ComboDateTimeFormat, f.ComboSwitchInit, f.EditSwitchLowString, f.EditSwitchHighString,
-           f.ComboInfoDot, f.EditInfoInit, f.EditInfoScale, f.EditInfoAlert, f.ComboInfoRefresh, f.EditInfoString,
-           f.EditTextRepeat, f.EditTextTime, f.EditTextAddress, f.EditTextFile})
-    Connect(value, false);
+  for (const BlockBinding& binding : bindings_) {
+    if (binding.role == BlockRole::Selector) connections_ << binding.Connect(this, [this] { BlockAllLoad(); });
+    if (binding.role == BlockRole::Value) connections_ << binding.Connect(this, [this] { BlockAllSave(); });
+  }
 }
+
+void BlockPage::BtnBlockCmdClick() {
+  const BlockPageControls shown = Read();
+  command::Bench bench = context_.MakeBench();
+  blocks::RunBlockCommand(bench, records_, {shown.PageBlock, shown.Selected(), context_.MemoryCapacity()});
+}
+
+void BlockPage::EditTextFileClick() {
+  // Setting the text stores it as the selected text area's file.
+  if (const auto path = blocks::ChooseTextFile(context_.desktop())) EditTextFile->setText(*path);
+}
+
+}  // namespace osd::app

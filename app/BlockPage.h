@@ -1,42 +1,100 @@
 #pragma once
 #include <QList>
 #include <QMetaObject>
-#include <QObject>
+#include <QWidget>
+#include <functional>
+#include <vector>
 
+#include "app/BlockBinding.h"
+#include "app/PageContext.h"
 #include "blocks/BlockControls.h"
 #include "blocks/BlockRecords.h"
 
-class TForm1;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
 
-// Keeps the eleven information-area records in step with the controls of the
-// window's information-area page: every change of a value control is stored
-// at once in the selected record (and a correction shown at once), every
-// change of sub-page or selector shows that record.
-class BlockPage : public QObject {
+namespace osd::app {
+
+// Page "日期&&时间叠加": the eleven information areas. The page keeps their
+// records in step with its controls: every change of a value control is
+// stored at once in the record shown (and a correction shown at once), every
+// change of sub-page or selector shows the record it chooses.
+class BlockPage : public QWidget {
   Q_OBJECT
 
  public:
-  // The page of this window, created on first use as the window's child.
-  static BlockPage& Of(TForm1& window);
+  explicit BlockPage(PageContext& context);
 
-  explicit BlockPage(TForm1& window);
+  const blocks::BlockRecords& records() const { return records_; }
 
-  BlockRecords& records() { return records_; }
+ private:
+  void Build();
+  QWidget* BuildPageBlock();
+  void Bind();
 
   void BlockAllInit();
   void BlockAllSave();
   void BlockAllLoad();
   void BlockEventsEnable(bool on);
+  blocks::BlockPageControls Read() const;
+  void Write(const blocks::BlockPageControls& values);
+  // Reads the controls, lets step change the values and the records, and
+  // writes the values back, with the change events off meanwhile.
+  void Rewrite(const std::function<void(blocks::BlockPageControls&)>& step);
 
-  // The controls' values, and writing values back (only what differs, so
-  // typing keeps its cursor).
-  BlockPageControls Read() const;
-  void Write(const BlockPageControls& values);
+  void BtnBlockCmdClick();
+  void EditTextFileClick();
 
- private:
-  void Connect(QObject* sender, bool selector);
-
-  TForm1& form_;
-  BlockRecords records_;
+  PageContext& context_;
+  blocks::BlockRecords records_;
+  std::vector<BlockBinding> bindings_;
   QList<QMetaObject::Connection> connections_;
+
+  QCheckBox* CheckBlockEnable = nullptr;
+  QCheckBox* CheckBlockEnter1 = nullptr;
+  QCheckBox* CheckBlockAlign1 = nullptr;
+  QComboBox* ComboBlockSize1 = nullptr;
+  QComboBox* ComboBlockFont1 = nullptr;
+  QComboBox* ComboBlockColor1 = nullptr;
+  QCheckBox* CheckBlockEnter2 = nullptr;
+  QCheckBox* CheckBlockAlign2 = nullptr;
+  QComboBox* ComboBlockSize2 = nullptr;
+  QComboBox* ComboBlockFont2 = nullptr;
+  QComboBox* ComboBlockColor2 = nullptr;
+  QScrollBar* ScrollBlockRow = nullptr;
+  QScrollBar* ScrollBlockColumn = nullptr;
+  QLabel* LabelBlockRow = nullptr;
+  QLabel* LabelBlockColumn = nullptr;
+  QLineEdit* EditBlockLeft = nullptr;
+  QLineEdit* EditBlockTop = nullptr;
+  QLineEdit* EditBlockRight = nullptr;
+  QLineEdit* EditBlockBottom = nullptr;
+  QTabWidget* PageBlock = nullptr;
+  QComboBox* ComboDateTimeSelect = nullptr;
+  QLineEdit* ComboDateTimeFormat = nullptr;  // an edit box despite its name
+  QComboBox* ComboSwitchSelect = nullptr;
+  QComboBox* ComboSwitchInit = nullptr;
+  QLineEdit* EditSwitchLowString = nullptr;
+  QLineEdit* EditSwitchHighString = nullptr;
+  QComboBox* ComboInfoSelect = nullptr;
+  QComboBox* ComboInfoDot = nullptr;
+  QComboBox* ComboInfoRefresh = nullptr;
+  QLineEdit* EditInfoAlert = nullptr;
+  QLineEdit* EditInfoScale = nullptr;
+  QLineEdit* EditInfoInit = nullptr;
+  QLineEdit* EditInfoString = nullptr;
+  QComboBox* ComboTextSelect = nullptr;
+  QLineEdit* EditTextRepeat = nullptr;
+  QLineEdit* EditTextTime = nullptr;
+  QLineEdit* EditTextAddress = nullptr;
+  QLineEdit* EditTextFile = nullptr;
+  QPushButton* BtnBlockCmd = nullptr;
 };
+
+}  // namespace osd::app

@@ -2,6 +2,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+namespace osd::app {
+
 // An edit box that reports a mouse click, for boxes whose click picks a file.
 class ClickableLineEdit : public QLineEdit {
   Q_OBJECT
@@ -17,3 +19,5 @@ class ClickableLineEdit : public QLineEdit {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
   }
 };
+
+}  // namespace osd::app

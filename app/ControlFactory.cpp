@@ -10,6 +10,8 @@
 
 #include "app/GbkLimitValidator.h"
 
+namespace osd::app {
+
 namespace controls {
 
 QComboBox* List(const char* name, const QStringList& items, int index) {
@@ -89,3 +91,5 @@ QLineEdit* AddEdit(QGridLayout* grid, int row, int pair, const char* name, const
 }
 
 }  // namespace controls
+
+}  // namespace osd::app

@@ -11,6 +11,8 @@ class QPushButton;
 class QScrollBar;
 class QWidget;
 
+namespace osd::app {
+
 // Small builders for the window's controls. Each names the control (its
 // objectName is the member name the handlers and tests use) and gives it its
 // start state; the Add* forms also put a caption label before it in a grid,
@@ -34,3 +36,5 @@ QLineEdit* AddEdit(QGridLayout* grid, int row, int pair, const char* name, const
 void AddField(QGridLayout* grid, int row, int pair, const QString& caption, QWidget* field);
 
 }  // namespace controls
+
+}  // namespace osd::app

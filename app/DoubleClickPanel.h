@@ -2,6 +2,8 @@
 #include <QFrame>
 #include <QMouseEvent>
 
+namespace osd::app {
+
 // A plain panel that reports double clicks; single clicks do nothing.
 class DoubleClickPanel : public QFrame {
   Q_OBJECT
@@ -16,3 +18,5 @@ class DoubleClickPanel : public QFrame {
     if (event->button() == Qt::LeftButton) emit doubleClicked();
   }
 };
+
+}  // namespace osd::app

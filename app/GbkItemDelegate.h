@@ -4,6 +4,8 @@
 
 #include "app/GbkLimitValidator.h"
 
+namespace osd::app {
+
 // In-place editing of list texts that go to the chip as GBK: characters GBK
 // cannot encode are refused as typed. Lengths are checked when sending.
 class GbkItemDelegate : public QStyledItemDelegate {
@@ -16,3 +18,5 @@ class GbkItemDelegate : public QStyledItemDelegate {
     return editor;
   }
 };
+
+}  // namespace osd::app

@@ -1,6 +1,8 @@
 #pragma once
 #include <QValidator>
 
+namespace osd::app {
+
 // Edit limits are counted in GBK bytes, the way the text goes to the chip, so
 // a Chinese character takes two. Characters GBK cannot encode are refused as
 // they are typed rather than sent wrong later. A limit below 0 means no limit.
@@ -14,3 +16,5 @@ class GbkLimitValidator : public QValidator {
  private:
   int byteLimit_;
 };
+
+}  // namespace osd::app

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <exception>
 
+namespace osd::app {
+
 // An error that escapes an event handler is shown in a box and the program
 // goes on, instead of ending without a word.
 class GuardedApplication : public QApplication {
@@ -20,3 +22,5 @@ class GuardedApplication : public QApplication {
     return false;
   }
 };
+
+}  // namespace osd::app

@@ -2,9 +2,11 @@
 
 #include "overlay/DisplayAttributes.h"
 
+namespace osd::app {
+
 namespace items {
 
-QStringList TwoColours() { return ColorModeCaptions().mid(0, 2); }
+QStringList TwoColours() { return overlay::ColorModeCaptions().mid(0, 2); }
 
 QStringList Speeds() {
   return {QStringLiteral("最快"), QStringLiteral("快速"), QStringLiteral("较快"), QStringLiteral("中上"),
@@ -35,3 +37,5 @@ QStringList Numbers(int first, int last, const QString& suffix) {
 }
 
 }  // namespace items
+
+}  // namespace osd::app

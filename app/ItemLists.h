@@ -1,6 +1,8 @@
 #pragma once
 #include <QStringList>
 
+namespace osd::app {
+
 // The item lists shared by several controls. In every list the item index is
 // the code that goes to the chip.
 namespace items {
@@ -12,3 +14,5 @@ QStringList BaudRates();       // "9600" .. "460800"
 // Decimal numbers first..last, each followed by suffix.
 QStringList Numbers(int first, int last, const QString& suffix = {});
 }  // namespace items
+
+}  // namespace osd::app

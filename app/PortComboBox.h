@@ -2,6 +2,8 @@
 #include <QComboBox>
 #include <functional>
 
+namespace osd::app {
+
 // The port list: refreshes what each item maps to just before the list opens,
 // since adapters come and go while the program runs.
 class PortComboBox : public QComboBox {
@@ -15,3 +17,5 @@ class PortComboBox : public QComboBox {
     QComboBox::showPopup();
   }
 };
+
+}  // namespace osd::app

@@ -1,5 +1,7 @@
 #include "app/PreviewImage.h"
 
+namespace osd::app {
+
 namespace {
 constexpr int kBlackIndex = 0;
 constexpr int kWhiteIndex = 1;
@@ -22,3 +24,5 @@ QImage DrawPreview(const QImage& picture) {
       if (IsStrokePoint(source.pixel(x, y))) bitmap.setPixel(x, y, kBlackIndex);
   return bitmap;
 }
+
+}  // namespace osd::app

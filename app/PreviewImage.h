@@ -1,6 +1,8 @@
 #pragma once
 #include <QImage>
 
+namespace osd::app {
+
 // The preview's two-level bitmap (index 0 black, 1 white) of picture: every
 // point is white first, then the picture's black strokes are drawn in. The
 // bitmap takes the picture's size; nothing of an earlier picture remains.
@@ -12,3 +14,5 @@ bool IsStrokePoint(QRgb colour);
 
 // An all-white two-level bitmap of the given size.
 QImage BlankPreview(int width, int height);
+
+}  // namespace osd::app

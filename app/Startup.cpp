@@ -8,6 +8,8 @@
 #include "app/AppDirectory.h"
 #include "app/WindowStyle.h"
 
+namespace osd::app {
+
 namespace {
 constexpr int kStartupFailed = 1;
 
@@ -19,14 +21,14 @@ void CentreOnScreen(QWidget& window) {
 }
 }  // namespace
 
-int RunOsdBench(QApplication& app, Form1Setup setup) {
+int RunOsdBench(QApplication& app, WindowSetup setup) {
   if (setup.appDirectory.isEmpty()) setup.appDirectory = CurrentAppDirectory();
   QGuiApplication::setApplicationDisplayName(style::kTaskbarTitle);
   QApplication::setFont(style::WindowFont());
 
-  std::unique_ptr<TForm1> window;
+  std::unique_ptr<MainWindow> window;
   try {
-    window = std::make_unique<TForm1>(std::move(setup));
+    window = std::make_unique<MainWindow>(std::move(setup));
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), QString::fromLocal8Bit(error.what()));
     return kStartupFailed;
@@ -36,3 +38,5 @@ int RunOsdBench(QApplication& app, Form1Setup setup) {
   window->show();
   return app.exec();
 }
+
+}  // namespace osd::app

@@ -1,5 +1,7 @@
 #include "app/WindowStyle.h"
 
+namespace osd::app {
+
 namespace style {
 
 QFont WindowFont() {
@@ -16,3 +18,5 @@ QStringList OpenDialogFilters() {
 }
 
 }  // namespace style
+
+}  // namespace osd::app

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace osd::app {
+
 // The window's fixed texts, colours and font.
 namespace style {
 
@@ -17,7 +19,9 @@ inline const QColor kBackground{208, 224, 240};
 // 16-pixel Song face; the Noto faces stand in where SimSun is not installed.
 QFont WindowFont();
 
-// The shared open-file dialog's filters: text, font, bitmap, all files.
+// The shared open-file dialog's filters, one for each FileKind in its order.
 QStringList OpenDialogFilters();
 
 }  // namespace style
+
+}  // namespace osd::app

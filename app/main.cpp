@@ -2,6 +2,6 @@
 #include "app/Startup.h"
 
 int main(int argc, char** argv) {
-  GuardedApplication app(argc, argv);
-  return RunOsdBench(app, Form1Setup{});
+  osd::app::GuardedApplication app(argc, argv);
+  return osd::app::RunOsdBench(app, osd::app::WindowSetup{});
 }

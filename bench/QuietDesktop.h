@@ -1,12 +1,12 @@
 #pragma once
-#include "link/Desktop.h"
+#include "command/Desktop.h"
 
 // A desktop with nobody at it: dialogs answer with a fixed file, boxes say
 // no, and keeping the window alive costs nothing.
-class QuietDesktop : public Desktop {
+class QuietDesktop : public osd::command::Desktop {
  public:
   QString file;
-  QString OpenFileDialog(const QString&, int) override { return file; }
+  QString OpenFileDialog(const QString&, osd::command::FileKind) override { return file; }
   void MessageBox(const QString&) override {}
   bool AskOkCancel(const QString&) override { return false; }
   void ProcessPaintEvents() override {}
@@ -14,4 +14,5 @@ class QuietDesktop : public Desktop {
   void SetWindowEnabled(bool) override {}
   void SetBusy(bool) override {}
   void ShowProgress(int) override {}
+  void BringToFront() override {}
 };

@@ -22,11 +22,16 @@
 #include <memory>
 #include <vector>
 
+#include "QuietDesktop.h"
 #include "link/SerialLink.h"
 #include "memory/FontDownload.h"
 #include "memory/MemoryFrames.h"
-#include "QuietDesktop.h"
 #include "sim/SimulatorHost.h"
+
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::memory;
+using namespace osd::sim;
 
 namespace {
 
@@ -92,8 +97,8 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 // What the line and the chip need at least, in milliseconds.
 double WireLimitMs(int64_t length, int rate) {
   int64_t bytes = kEraseFrameBytes + kAckBytes;
-  for (int64_t offset = 0; offset < length; offset += memory::kExternalBlock) {
-    const int64_t n = std::min<int64_t>(memory::kExternalBlock, length - offset);
+  for (int64_t offset = 0; offset < length; offset += kExternalBlock) {
+    const int64_t n = std::min<int64_t>(kExternalBlock, length - offset);
     bytes += n + kWriteOverhead + kAckBytes;
   }
   const double eraseMs = std::lround(EraseTimeoutSeconds(kCapacityCode) * 1000.0 / kEraseScale);
@@ -108,7 +113,7 @@ struct Run {
   bool ok = false;
 };
 
-Run DownloadOnce(const QString& libraryPath, int rate, int rateIndex) {
+Run DownloadOnce(const QString& libraryPath, int rate) {
   SimulatorOptions options;
   options.chip.probeRate = rate;
   options.chip.capacityCode = kCapacityCode;
@@ -129,7 +134,7 @@ Run DownloadOnce(const QString& libraryPath, int rate, int rateIndex) {
 
   const double cpuBefore = ThreadCpuMs();
   const auto start = Clock::now();
-  DownloadExternalFont(bench, {.memoryCapacity = kCapacityCode, .baudIndex = rateIndex});
+  DownloadExternalFont(bench, {.memoryCapacity = kCapacityCode});
   Run run;
   run.actionMs = Ms(Clock::now() - start);
   run.cpuMs = ThreadCpuMs() - cpuBefore;
@@ -168,24 +173,20 @@ int main(int argc, char** argv) {
   std::printf("external font library of %lld bytes, %d runs, median:\n", static_cast<long long>(length), runs);
   std::printf("%8s %10s %12s %7s %14s %10s %8s %9s\n", "baud", "wire ms", "sequence ms", "ratio", "turnaround ms",
               "action ms", "cpu ms", "cpu/wall");
-  const struct {
-    int rate;
-    int index;
-  } rates[] = {{115200, 4}, {460800, 7}};
-  for (const auto& r : rates) {
+  for (const int rate : {115200, 460800}) {
     std::vector<double> sequence, action, cpu, turnaround;
     for (int i = 0; i < runs; ++i) {
-      const Run run = DownloadOnce(path, r.rate, r.index);
+      const Run run = DownloadOnce(path, rate);
       if (!run.ok) return 1;
       sequence.push_back(run.sequenceMs);
       action.push_back(run.actionMs);
       cpu.push_back(run.cpuMs);
       turnaround.push_back(run.turnaroundMs);
     }
-    const double wire = WireLimitMs(length, r.rate);
+    const double wire = WireLimitMs(length, rate);
     const double seq = Median(sequence);
-    std::printf("%8d %10.1f %12.1f %7.4f %14.1f %10.1f %8.1f %9.4f\n", r.rate, wire, seq, seq / wire,
-                Median(turnaround), Median(action), Median(cpu), Median(cpu) / Median(action));
+    std::printf("%8d %10.1f %12.1f %7.4f %14.1f %10.1f %8.1f %9.4f\n", rate, wire, seq, seq / wire, Median(turnaround),
+                Median(action), Median(cpu), Median(cpu) / Median(action));
   }
   return 0;
 }

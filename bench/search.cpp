@@ -11,10 +11,15 @@
 #include <memory>
 #include <vector>
 
-#include "link/DeviceSearch.h"
-#include "link/SerialLink.h"
 #include "QuietDesktop.h"
+#include "chip/DeviceSearch.h"
+#include "link/SerialLink.h"
 #include "sim/SimulatorHost.h"
+
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::chip;
+using namespace osd::sim;
 
 namespace {
 

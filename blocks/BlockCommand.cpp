@@ -3,9 +3,12 @@
 #include <optional>
 
 #include "blocks/BlockFrame.h"
-#include "link/Transaction.h"
+#include "command/PortGuards.h"
+#include "command/Transaction.h"
+#include "link/Protocol.h"
 #include "memory/FileDownload.h"
-#include "memory/MemoryGuards.h"
+
+namespace osd::blocks {
 
 namespace {
 
@@ -13,36 +16,33 @@ QString AddressText(uint32_t address) {
   return QStringLiteral("%1").arg(address, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-bool DownloadTextFile(Bench& bench, StructText& record, const BlockCommandInputs& inputs) {
-  const FileDownloadResult result =
-      FileDownload(bench, {record.fileName, inputs.memoryCapacity, AddressText(record.memoryAddress), inputs.index});
+bool DownloadTextFile(command::Bench& bench, StructText& record, const BlockCommandInputs& inputs) {
+  const memory::FileDownloadResult result = memory::FileDownload(
+      bench, {record.fileName, inputs.memoryCapacity, AddressText(record.memoryAddress), inputs.index});
   if (result.done) record.fileLength = result.fileLength;
   return result.done;
 }
 
 }  // namespace
 
-void RunBlockCommand(Bench& bench, BlockRecords& records, const BlockCommandInputs& inputs) {
+void RunBlockCommand(command::Bench& bench, BlockRecords& records, const BlockCommandInputs& inputs) {
   const QString name = BlockSelectorItems(inputs.page).value(inputs.index);
   if (name.isEmpty()) return;  // no area selected: nothing to send
 
-  OpenedPort opened(bench);
-  if (!opened.IsOpen()) {
-    bench.status.ShowStatus(msg::PortFailed());
-    return;
-  }
-  CommandStyle style;
+  command::OpenedPort opened(bench);
+  if (!opened.IsOpen()) return;
+  command::CommandStyle style;
   style.operation = name + QStringLiteral("命令");
 
   // Writing a text file takes seconds at the slower rates: show that the
   // tool is working until the area itself has been answered.
-  std::optional<BusyCursor> busy;
+  std::optional<command::BusyCursor> busy;
   if (inputs.page == kTextPage) {
     busy.emplace(bench.desktop);
     if (!DownloadTextFile(bench, records.texts[inputs.index], inputs)) {
       // The download has recorded its own lines.
       opened.Close();
-      bench.status.ShowStatus(msg::Failed(style.operation, QStringLiteral("文件下载失败")));
+      bench.status.ShowStatus(command::msg::Failed(style.operation, QStringLiteral("文件下载失败")));
       return;
     }
   }
@@ -50,24 +50,25 @@ void RunBlockCommand(Bench& bench, BlockRecords& records, const BlockCommandInpu
   // Built after the download, which sets the text area's file length.
   const std::vector<uint8_t> payload = *BlockPayload(records, inputs.page, inputs.index);
   bench.log.LogText(QStringLiteral("【") + style.operation + QStringLiteral("】"));
-  switch (ExchangeFrame(bench, style, kBlockCommandCode, payload)) {
-    case Exchanged::Accepted:
-      bench.status.ShowStatus(msg::Succeeded(style.operation));
+  switch (command::ExchangeFrame(bench, style, link::kInfoArea, payload)) {
+    case command::Exchanged::Accepted:
+      bench.status.ShowStatus(command::msg::Succeeded(style.operation));
       break;
-    case Exchanged::SendFailed:
-      bench.status.ShowStatus(msg::Failed(style.operation, msg::SendFailed()));
+    case command::Exchanged::SendFailed:
+      bench.status.ShowStatus(command::msg::Failed(style.operation, command::msg::SendFailed()));
       break;
-    case Exchanged::NoReply:
-      bench.status.ShowStatus(msg::Failed(style.operation, msg::NoReply()));
+    case command::Exchanged::NoReply:
+      bench.status.ShowStatus(command::msg::Failed(style.operation, command::msg::NoReply()));
       break;
   }
   opened.Close();
   bench.log.LogBlankLine();
 }
 
-std::optional<QString> ChooseTextFile(Desktop& desktop) {
-  constexpr int kTextFilesFilter = 1;
-  const QString path = desktop.OpenFileDialog(QStringLiteral("打开广告文本文件"), kTextFilesFilter);
+std::optional<QString> ChooseTextFile(command::Desktop& desktop) {
+  const QString path = desktop.OpenFileDialog(QStringLiteral("打开广告文本文件"), command::FileKind::Text);
   if (path.isEmpty()) return std::nullopt;
   return path;
 }
+
+}  // namespace osd::blocks

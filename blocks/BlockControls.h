@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+namespace osd::blocks {
+
 // The values of the information-area page's controls, named as the controls
 // are: texts as texts, list choices as item indexes, check boxes as bools,
 // scroll bars as positions. The start values are the form's.
@@ -57,3 +59,5 @@ struct BlockPageControls {
   // The selector index of the active sub-page.
   int Selected() const;
 };
+
+}  // namespace osd::blocks

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace osd::blocks {
+
 // Each field of an information area is stored at every keystroke; a text
 // that is not a valid value is replaced at once. Each function takes the
 // edit's text and gives the value to store and the text the edit must show
@@ -37,3 +39,5 @@ struct CorrectedFormat {
   QString text;
 };
 CorrectedFormat CorrectDateTimeFormat(const QString& text, bool isDate);
+
+}  // namespace osd::blocks

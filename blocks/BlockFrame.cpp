@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace osd::blocks {
+
 // Every kind is sent in one layout, the date and time layout the chip knows:
 //
 //   byte 0        area number (BlockAreaNumber)
@@ -124,3 +126,5 @@ std::optional<std::vector<uint8_t>> BlockPayload(const BlockRecords& records, in
   }
   return std::nullopt;
 }
+
+}  // namespace osd::blocks

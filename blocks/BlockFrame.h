@@ -5,7 +5,7 @@
 
 #include "blocks/BlockRecords.h"
 
-constexpr uint8_t kBlockCommandCode = 0x04;
+namespace osd::blocks {
 
 // The number that names an area to the chip: 0 date, 1 time, then 2..6 the
 // switches, 7..8 the AD channels, 9..10 the text areas.
@@ -14,3 +14,5 @@ int BlockAreaNumber(int page, int index);
 // The payload of the information-area command for the record at index of the
 // sub-page's array; nullopt when they name no record.
 std::optional<std::vector<uint8_t>> BlockPayload(const BlockRecords& records, int page, int index);
+
+}  // namespace osd::blocks

@@ -2,6 +2,8 @@
 
 #include "blocks/BlockSaveLoad.h"
 
+namespace osd::blocks {
+
 namespace {
 
 void Select(BlockPageControls& c, int page, int index) {
@@ -67,3 +69,5 @@ void BlockAllInit(BlockRecords& records, BlockPageControls& c) {
   InitDateTime(records, c, 0, QStringLiteral("xx/xx/xx"), 10, 44);
   c.PageBlock = kDateTimePage;
 }
+
+}  // namespace osd::blocks

@@ -1,5 +1,7 @@
 #include "blocks/BlockRecords.h"
 
+namespace osd::blocks {
+
 QStringList BlockSelectorItems(int page) {
   switch (page) {
     case kDateTimePage:
@@ -14,3 +16,5 @@ QStringList BlockSelectorItems(int page) {
   }
   return {};
 }
+
+}  // namespace osd::blocks

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+namespace osd::blocks {
+
 // The eleven information areas the chip can show, kept as records that live
 // as long as the program. Every record is a BlockHeader, an eight-byte
 // parameter area whose use depends on the kind (unused bytes stay zero), then
@@ -85,3 +87,5 @@ struct BlockRecords {
 
 // The items of the selector on each sub-page; the index is the record's.
 QStringList BlockSelectorItems(int page);
+
+}  // namespace osd::blocks

@@ -6,6 +6,8 @@
 #include "overlay/DisplayAttributes.h"
 #include "text/TextBytes.h"
 
+namespace osd::blocks {
+
 namespace {
 
 constexpr int kMaxX = 575;
@@ -24,7 +26,7 @@ template <size_t N>
 void StoreText(QString& text, uint8_t& length, std::array<uint8_t, N>& field) {
   const QString fitted = FitGbkText(text, N - 1);
   if (fitted != text) text = fitted;
-  const QByteArray bytes = GbkBytes(text).value_or(QByteArray());
+  const QByteArray bytes = text::GbkBytes(text).value_or(QByteArray());
   field.fill(0);
   std::copy(bytes.begin(), bytes.end(), field.begin());
   length = static_cast<uint8_t>(bytes.size());
@@ -33,11 +35,11 @@ void StoreText(QString& text, uint8_t& length, std::array<uint8_t, N>& field) {
 template <size_t N>
 QString LoadText(uint8_t length, const std::array<uint8_t, N>& field) {
   const int count = std::min<int>(length, N - 1);
-  return GbkText(QByteArray(reinterpret_cast<const char*>(field.data()), count));
+  return text::GbkText(QByteArray(reinterpret_cast<const char*>(field.data()), count));
 }
 
 uint8_t Attributes(bool wrap, bool align, int size, int font, int color) {
-  return TextAttributes({wrap, align, std::max(size, 0), std::max(font, 0), std::max(color, 0)});
+  return overlay::TextAttributes({wrap, align, std::max(size, 0), std::max(font, 0), std::max(color, 0)});
 }
 
 void SaveDateTime(DateTimeBlock& record, bool isDate, BlockPageControls& c) {
@@ -106,7 +108,7 @@ void BlockHeadSave(BlockHeader& header, BlockHeadControls& c) {
       Attributes(c.CheckBlockEnter1, c.CheckBlockAlign1, c.ComboBlockSize1, c.ComboBlockFont1, c.ComboBlockColor1);
   header.attributes2 =
       Attributes(c.CheckBlockEnter2, c.CheckBlockAlign2, c.ComboBlockSize2, c.ComboBlockFont2, c.ComboBlockColor2);
-  header.spacing = CharSpacing(c.ScrollBlockRow, c.ScrollBlockColumn);
+  header.spacing = overlay::CharSpacing(c.ScrollBlockRow, c.ScrollBlockColumn);
   c.LabelBlockRow = QString::number(c.ScrollBlockRow);
   c.LabelBlockColumn = QString::number(c.ScrollBlockColumn);
 
@@ -130,13 +132,13 @@ void BlockHeadSave(BlockHeader& header, BlockHeadControls& c) {
 
 void BlockHeadLoad(const BlockHeader& header, BlockHeadControls& c) {
   c.CheckBlockEnable = (header.enable & 0x80) != 0;
-  const TextAttributeChoice one = SplitTextAttributes(header.attributes1);
+  const overlay::TextAttributeChoice one = overlay::SplitTextAttributes(header.attributes1);
   c.CheckBlockEnter1 = one.autoWrap;
   c.CheckBlockAlign1 = one.autoAlign;
   c.ComboBlockSize1 = one.magnification;
   c.ComboBlockFont1 = one.fontMatrix;
   c.ComboBlockColor1 = one.colorMode;
-  const TextAttributeChoice two = SplitTextAttributes(header.attributes2);
+  const overlay::TextAttributeChoice two = overlay::SplitTextAttributes(header.attributes2);
   c.CheckBlockEnter2 = two.autoWrap;
   c.CheckBlockAlign2 = two.autoAlign;
   c.ComboBlockSize2 = two.magnification;
@@ -209,3 +211,5 @@ void BlockAllLoad(const BlockRecords& records, BlockPageControls& c) {
       break;
   }
 }
+
+}  // namespace osd::blocks

@@ -2,6 +2,8 @@
 #include "blocks/BlockControls.h"
 #include "blocks/BlockRecords.h"
 
+namespace osd::blocks {
+
 // Upper controls -> header, correcting invalid coordinates in the controls.
 void BlockHeadSave(BlockHeader& header, BlockHeadControls& controls);
 // Header -> upper controls.
@@ -13,3 +15,5 @@ void BlockHeadLoad(const BlockHeader& header, BlockHeadControls& controls);
 void BlockAllSave(BlockRecords& records, BlockPageControls& controls);
 // The record chosen by the active sub-page and its selector -> controls.
 void BlockAllLoad(const BlockRecords& records, BlockPageControls& controls);
+
+}  // namespace osd::blocks

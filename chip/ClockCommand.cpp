@@ -1,9 +1,11 @@
 #include "chip/ClockCommand.h"
 
-#include "link/Transaction.h"
+#include "command/Transaction.h"
+#include "link/Protocol.h"
+
+namespace osd::chip {
 
 namespace {
-constexpr uint8_t kDateTime = 0x03;
 constexpr int kYearBias = 48;
 }  // namespace
 
@@ -17,13 +19,15 @@ std::array<uint8_t, 6> ClockPayload(const QDateTime& localTime) {
           static_cast<uint8_t>(time.minute()),           static_cast<uint8_t>(time.second())};
 }
 
-bool SendClock(Bench& bench, const LocalClock& clock) {
-  CommandStyle style;
+bool SendClock(command::Bench& bench, const LocalClock& clock) {
+  command::CommandStyle style;
   style.operation = QStringLiteral("日期时间设置命令");
-  Transaction transaction(bench, style);
+  command::Transaction transaction(bench, style);
   if (!transaction.IsOpen()) return false;
   const auto payload = ClockPayload(clock());
-  if (!transaction.Exchange(kDateTime, payload)) return false;
+  if (!transaction.Exchange(link::kDateTime, payload)) return false;
   transaction.Succeed();
   return true;
 }
+
+}  // namespace osd::chip

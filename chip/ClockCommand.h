@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "link/Bench.h"
+#include "command/Bench.h"
+
+namespace osd::chip {
 
 // Where the date and time command reads the time; tests fix it.
 using LocalClock = std::function<QDateTime()>;
@@ -16,4 +18,6 @@ std::array<uint8_t, 6> ClockPayload(const QDateTime& localTime);
 
 // Sets the chip's clock (code 0x03) from clock, read once after the port has
 // opened. True when the chip acknowledged it.
-bool SendClock(Bench& bench, const LocalClock& clock = ComputerLocalTime);
+bool SendClock(command::Bench& bench, const LocalClock& clock = ComputerLocalTime);
+
+}  // namespace osd::chip

@@ -1,14 +1,15 @@
 #include "chip/ControlCommand.h"
 
-#include "link/Transaction.h"
+#include "command/Transaction.h"
+#include "link/Protocol.h"
 
-namespace {
-constexpr uint8_t kSystemControl = 0x01;
-}
+namespace osd::chip {
 
-bool SendControlCommand(Bench& bench, const ControlInputs& inputs) {
-  CommandStyle style;
+bool SendControlCommand(command::Bench& bench, const ControlInputs& inputs) {
+  command::CommandStyle style;
   style.operation = QStringLiteral("系统控制命令");
   const uint8_t payload[] = {static_cast<uint8_t>(inputs.command)};
-  return RunCommand(bench, style, kSystemControl, payload);
+  return command::RunCommand(bench, style, link::kSystemControl, payload);
 }
+
+}  // namespace osd::chip

@@ -1,5 +1,7 @@
 #pragma once
-#include "link/Bench.h"
+#include "command/Bench.h"
+
+namespace osd::chip {
 
 // What the system control command reads from the window.
 struct ControlInputs {
@@ -8,4 +10,6 @@ struct ControlInputs {
 
 // Sends the system control command (code 0x01, the item index as its one
 // payload byte) and reports the outcome. True when the chip acknowledged it.
-bool SendControlCommand(Bench& bench, const ControlInputs& inputs);
+bool SendControlCommand(command::Bench& bench, const ControlInputs& inputs);
+
+}  // namespace osd::chip

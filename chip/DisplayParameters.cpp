@@ -1,11 +1,13 @@
 #include "chip/DisplayParameters.h"
 
-#include "link/Transaction.h"
+#include "command/Transaction.h"
+#include "link/Protocol.h"
 #include "text/IntegerText.h"
+
+namespace osd::chip {
 
 namespace {
 
-constexpr uint8_t kDisplayParameters = 0x02;
 constexpr int kMaxOffset = 15;
 constexpr uint8_t kEnableBit = 0x80;
 constexpr uint8_t kPriorityBit = 0x40;
@@ -21,19 +23,19 @@ ParameterFields Defaults(const char* rowOffset) {
 }
 
 std::optional<uint8_t> Offset(const QString& text) {
-  const std::optional<int32_t> value = IntegerText(text);
+  const std::optional<int32_t> value = text::IntegerText(text);
   if (!value || *value < 0 || *value > kMaxOffset) return std::nullopt;
   return static_cast<uint8_t>(*value);
 }
 
 }  // namespace
 
-ParameterFields PalDefaults(StatusSink& status) {
+ParameterFields PalDefaults(command::StatusSink& status) {
   status.ShowStatus(QStringLiteral("PAL缺省参数设置成功"));
   return Defaults("8");
 }
 
-ParameterFields NtscDefaults(StatusSink& status) {
+ParameterFields NtscDefaults(command::StatusSink& status) {
   status.ShowStatus(QStringLiteral("NTSC缺省参数设置成功"));
   return Defaults("1");
 }
@@ -53,13 +55,15 @@ std::optional<std::array<uint8_t, 3>> ParameterPayload(const ParameterFields& fi
                                 static_cast<uint8_t>(*columnIn << 4 | *columnEx)};
 }
 
-bool SendParameters(Bench& bench, const ParameterFields& fields) {
+bool SendParameters(command::Bench& bench, const ParameterFields& fields) {
   const auto payload = ParameterPayload(fields);
   if (!payload) {
-    bench.status.ShowStatus(msg::Failed(kOperation, QStringLiteral("请输入0-15合法的行/列偏移数值")));
+    bench.status.ShowStatus(command::msg::Failed(kOperation, QStringLiteral("请输入0-15合法的行/列偏移数值")));
     return false;
   }
-  CommandStyle style;
+  command::CommandStyle style;
   style.operation = kOperation;
-  return RunCommand(bench, style, kDisplayParameters, *payload);
+  return command::RunCommand(bench, style, link::kDisplayParameters, *payload);
 }
+
+}  // namespace osd::chip

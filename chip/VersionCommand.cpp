@@ -2,25 +2,27 @@
 
 #include <QByteArray>
 
-#include "link/Transaction.h"
+#include "command/Transaction.h"
+#include "link/Protocol.h"
 #include "text/TextBytes.h"
+
+namespace osd::chip {
 
 namespace {
 
-constexpr uint8_t kReadVersion = 0x00;
 constexpr uint8_t kVersionRequest = 0xFF;
 constexpr int kMinReply = 21;
 constexpr int kMinTextLength = 5;
 
 const QString kOperation = QStringLiteral("读芯片版本号");
 
-void ShowOutcome(Bench& bench, const QString& outcome) {
+void ShowOutcome(command::Bench& bench, const QString& outcome) {
   bench.status.ShowStatus(kOperation + QStringLiteral("：") + outcome);
 }
 
 // Collects bytes until 100 ms pass without one, or until the reply is too
 // long to be a version anyway.
-int ReadRawReply(Bench& bench) {
+int ReadRawReply(command::Bench& bench) {
   uint8_t* buffer = bench.frames.data();
   int count = 0;
   while (count < version::kReadLimit && bench.port.PortRead(buffer + count, 1) == 1) ++count;
@@ -38,23 +40,25 @@ std::optional<QString> ParseVersionReply(const uint8_t* reply, int count) {
   const int length = reply[0];
   if (length < kMinTextLength || length >= count) return std::nullopt;
   const char* text = reinterpret_cast<const char*>(reply + 1);
-  return GbkText(QByteArray(text, static_cast<qsizetype>(qstrnlen(text, length))));
+  return text::GbkText(QByteArray(text, static_cast<qsizetype>(qstrnlen(text, length))));
 }
 
-std::optional<QString> ReadChipVersion(Bench& bench) {
-  CommandStyle style;
+std::optional<QString> ReadChipVersion(command::Bench& bench) {
+  command::CommandStyle style;
   style.operation = kOperation;
-  Transaction transaction(bench, style);
+  command::Transaction transaction(bench, style);
   if (!transaction.IsOpen()) return std::nullopt;
 
   uint8_t* buffer = bench.frames.data();
   const uint8_t request[] = {kVersionRequest};
-  const int length = BuildFrame(buffer, kReadVersion, request);
-  if (!WriteFrame(bench.port, buffer, length)) {
-    ShowOutcome(bench, msg::SendFailed());
+  const int length = link::BuildFrame(buffer, link::kReadVersion, request);
+  if (!link::WriteFrame(bench.port, buffer, length)) {
+    ShowOutcome(bench, command::msg::SendFailed());
     return version::Unknown();
   }
   const std::optional<QString> text = ParseVersionReply(buffer, ReadRawReply(bench));
-  ShowOutcome(bench, text ? QStringLiteral("读取成功") : msg::NoReply());
+  ShowOutcome(bench, text ? QStringLiteral("读取成功") : command::msg::NoReply());
   return text.value_or(version::Unknown());
 }
+
+}  // namespace osd::chip

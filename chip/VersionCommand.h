@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "link/Bench.h"
+#include "command/Bench.h"
+
+namespace osd::chip {
 
 namespace version {
 // EditVersion's text whenever no version could be read.
@@ -21,4 +23,6 @@ std::optional<QString> ParseVersionReply(const uint8_t* reply, int count);
 // Reads the chip's version and reports the outcome. Returns the new text of
 // EditVersion, or nothing when the port could not be opened (EditVersion
 // stays as it was).
-std::optional<QString> ReadChipVersion(Bench& bench);
+std::optional<QString> ReadChipVersion(command::Bench& bench);
+
+}  // namespace osd::chip

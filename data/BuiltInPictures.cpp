@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace osd::data {
+
 namespace {
 
 using Rows = std::array<const char*, builtin::kPictureSize>;
@@ -190,3 +192,5 @@ QImage BuiltInPicture(int index) {
       if (rows[y][x] == '#') image.setPixel(x, y, qRgba(0, 0, 0, 255));
   return image;
 }
+
+}  // namespace osd::data

@@ -1,6 +1,8 @@
 #pragma once
 #include <QImage>
 
+namespace osd::data {
+
 // The four built-in pictures of the picture page: 40 x 40 line drawings, black
 // strokes on a transparent ground.
 namespace builtin {
@@ -10,3 +12,5 @@ constexpr int kPictureSize = 40;
 
 // Picture index (0..3) as an ARGB image; a null image for any other index.
 QImage BuiltInPicture(int index);
+
+}  // namespace osd::data

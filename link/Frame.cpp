@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace osd::link {
+
 int BuildFrame(uint8_t* buffer, uint8_t code, std::span<const uint8_t> payload) {
   const size_t n = payload.size();
   if (n > static_cast<size_t>(frame::kMaxPayload)) return 0;
@@ -73,3 +75,5 @@ int ReadFrame(Port& port, uint8_t* buffer, int firstWaitMs, int nextWaitMs,
     }
   }
 }
+
+}  // namespace osd::link

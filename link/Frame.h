@@ -6,6 +6,8 @@
 
 #include "link/Port.h"
 
+namespace osd::link {
+
 // A command frame: 55 AA, code (bits 4-0) with bits 10-8 of the payload
 // length (bits 7-5), length bits 7-0, payload, additive checksum of code,
 // length and payload.
@@ -38,3 +40,5 @@ bool WriteFrame(Port& port, uint8_t* buffer, int length);
 // long wait can keep the window painted.
 int ReadFrame(Port& port, uint8_t* buffer, int firstWaitMs, int nextWaitMs,
               const std::function<void()>& whileWaiting = {});
+
+}  // namespace osd::link

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace osd::link {
+
 // The one buffer in which every frame is built and every reply received
 // (offset 0), also scratch space for whole files. Zero at program start and
 // only ever overwritten.
@@ -15,3 +17,5 @@ struct FrameBuffer {
   uint8_t& operator[](size_t i) { return bytes[i]; }
   uint8_t operator[](size_t i) const { return bytes[i]; }
 };
+
+}  // namespace osd::link

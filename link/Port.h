@@ -2,6 +2,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace osd::link {
+
 // The operations every exchange with the chip is made of. SerialLink is the
 // real one; tests script their own.
 class Port {
@@ -25,3 +27,5 @@ class Port {
   // count their own time so that time-outs cost nothing in tests.
   virtual int64_t NowMs() const = 0;
 };
+
+}  // namespace osd::link

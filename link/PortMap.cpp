@@ -5,6 +5,8 @@
 #include <QSerialPortInfo>
 #include <algorithm>
 
+namespace osd::link {
+
 namespace {
 
 int ComNumber(const QString& portName) {
@@ -46,3 +48,5 @@ QString ResolvePortName(const QString& portName, const QString& folder,
 PortResolver FolderThenSystemPorts(const QString& folder) {
   return [folder](const QString& portName) { return ResolvePortName(portName, folder, SystemSerialPorts); };
 }
+
+}  // namespace osd::link

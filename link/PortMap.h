@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace osd::link {
+
 // Turns a port name of the list ("COM1".."COM16") into a device path; an empty
 // result means there is no such port.
 using PortResolver = std::function<QString(const QString& portName)>;
@@ -19,3 +21,5 @@ QString ResolvePortName(const QString& portName, const QString& folder,
 
 // The resolver a user runs with: folder is the working folder at start-up.
 PortResolver FolderThenSystemPorts(const QString& folder);
+
+}  // namespace osd::link

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace osd::link {
+
 namespace {
 
 class SteadyCounter : public PreciseCounter {
@@ -37,3 +39,5 @@ bool PreciseDelay(int64_t us) {
     if (static_cast<double>(now - start) / frequency > target) return true;
   }
 }
+
+}  // namespace osd::link

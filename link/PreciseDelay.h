@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace osd::link {
+
 // A high-resolution counter. The steady clock serves everywhere we run; tests
 // install one that fails to check the start-up refusal.
 class PreciseCounter {
@@ -17,3 +19,5 @@ bool PreciseDelay(int64_t us);
 
 // Replaces the counter PreciseDelay reads (nullptr restores the steady clock).
 void SetPreciseCounter(const PreciseCounter* counter);
+
+}  // namespace osd::link

@@ -16,6 +16,8 @@
 
 extern "C" int ioctl(int fd, unsigned long request, ...) noexcept;
 
+namespace osd::link {
+
 struct SerialLink::Settings {
   struct termios2 tio {};
 };
@@ -167,3 +169,5 @@ int SerialLink::PortWrite(const uint8_t* buffer, int n) {
   }
   return written;
 }
+
+}  // namespace osd::link

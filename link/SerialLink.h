@@ -4,6 +4,8 @@
 #include "link/Port.h"
 #include "link/PortMap.h"
 
+namespace osd::link {
+
 // The program's one serial port, on POSIX termios.
 //
 // Every rate is set as an arbitrary rate (termios2), so 345600 works where the
@@ -39,3 +41,5 @@ class SerialLink : public Port {
   std::unique_ptr<Settings> saved_;
   std::unique_ptr<Settings> working_;
 };
+
+}  // namespace osd::link

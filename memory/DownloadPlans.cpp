@@ -1,5 +1,7 @@
 #include "memory/DownloadPlans.h"
 
+namespace osd::memory {
+
 MemoryDownloadPlan ExternalFontPlan(int memoryCapacity, MemoryContent content) {
   MemoryDownloadPlan plan;
   plan.heading = QStringLiteral("【外部字库下载命令】");
@@ -56,3 +58,5 @@ MemoryDownloadPlan StaticProgramPlan(MemoryContent content) {
   plan.content = content;
   return plan;
 }
+
+}  // namespace osd::memory

@@ -3,6 +3,8 @@
 
 #include "memory/MemoryDownload.h"
 
+namespace osd::memory {
+
 // The four ways the tool fills the chip's memories. Each leaves the content
 // and progress hook for the caller to set.
 
@@ -20,3 +22,5 @@ MemoryDownloadPlan FileDownloadPlan(uint32_t address, MemoryContent content);
 
 // The power-up program image into internal memory at 0, in 240-byte blocks.
 MemoryDownloadPlan StaticProgramPlan(MemoryContent content);
+
+}  // namespace osd::memory

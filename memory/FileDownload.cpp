@@ -4,16 +4,18 @@
 #include <QFile>
 #include <optional>
 
-#include "link/Transaction.h"
+#include "command/Transaction.h"
 #include "memory/DownloadPlans.h"
 #include "text/IntegerText.h"
+
+namespace osd::memory {
 
 namespace {
 
 constexpr qint64 kMaxFileBytes = 4096;
 
-FileDownloadResult Refuse(Bench& bench, const FileDownloadInputs& inputs, const QString& reason) {
-  bench.log.LogText(msg::Failed(QStringLiteral("文件下载"), reason));
+FileDownloadResult Refuse(command::Bench& bench, const FileDownloadInputs& inputs, const QString& reason) {
+  bench.log.LogText(command::msg::Failed(QStringLiteral("文件下载"), reason));
   bench.log.LogBlankLine();
   return {.done = false, .textArea = inputs.textArea};
 }
@@ -21,7 +23,7 @@ FileDownloadResult Refuse(Bench& bench, const FileDownloadInputs& inputs, const 
 // The area's address with a "0x" put in front. The chip takes 24 bits; a
 // larger address would wrap onto the font library at 0, so it is refused.
 std::optional<uint32_t> AreaAddress(const QString& text, qint64 length) {
-  const auto value = IntegerText(QStringLiteral("0x") + text);
+  const auto value = text::IntegerText(QStringLiteral("0x") + text);
   if (!value) return std::nullopt;
   const auto address = static_cast<uint32_t>(*value);
   if (address > memory::kLargestAddress || address + length - 1 > memory::kLargestAddress) return std::nullopt;
@@ -30,7 +32,7 @@ std::optional<uint32_t> AreaAddress(const QString& text, qint64 length) {
 
 }  // namespace
 
-FileDownloadResult FileDownload(Bench& bench, const FileDownloadInputs& inputs) {
+FileDownloadResult FileDownload(command::Bench& bench, const FileDownloadInputs& inputs) {
   if (inputs.memoryCapacity == 0) return Refuse(bench, inputs, QStringLiteral("没有外部存储器"));
 
   QByteArray bytes;
@@ -60,3 +62,5 @@ FileDownloadResult FileDownload(Bench& bench, const FileDownloadInputs& inputs) 
   result.fileLength = static_cast<uint32_t>(bytes.size());
   return result;
 }
+
+}  // namespace osd::memory

@@ -2,7 +2,9 @@
 #include <QString>
 #include <cstdint>
 
-#include "link/Bench.h"
+#include "command/Bench.h"
+
+namespace osd::memory {
 
 // What the file download of a text information area reads.
 struct FileDownloadInputs {
@@ -23,4 +25,6 @@ struct FileDownloadResult {
 // memory at the area's address, on a port the caller has already opened and
 // will close. Records its own lines in the communication record and never
 // writes the status line: the caller reports the outcome.
-FileDownloadResult FileDownload(Bench& bench, const FileDownloadInputs& inputs);
+FileDownloadResult FileDownload(command::Bench& bench, const FileDownloadInputs& inputs);
+
+}  // namespace osd::memory

@@ -4,14 +4,15 @@
 #include <array>
 #include <functional>
 
-#include "link/Transaction.h"
+#include "command/PortGuards.h"
+#include "command/Transaction.h"
 #include "memory/DownloadPlans.h"
-#include "memory/MemoryGuards.h"
+
+namespace osd::memory {
 
 namespace {
 
-constexpr int kMinBaudIndex = 3;  // "57600"
-constexpr int kTextFontFilter = 2;
+constexpr int kMinRate = 57600;
 constexpr int kHeaderSize = 16;
 constexpr int64_t kExternalMinBytes = 4096;
 constexpr int64_t kExternalRedrawBytes = 16384;
@@ -20,7 +21,9 @@ constexpr int kInternalRedrawBlocks = 10;
 const QString kCheck = QStringLiteral("字库下载");
 const QString kCommand = QStringLiteral("字库下载命令");
 
-void Refuse(Bench& bench, const QString& reason) { bench.status.ShowStatus(msg::Failed(kCheck, reason)); }
+void Refuse(command::Bench& bench, const QString& reason) {
+  bench.status.ShowStatus(command::msg::Failed(kCheck, reason));
+}
 
 QString InvalidFile() { return QStringLiteral("无效的字库文件"); }
 
@@ -34,23 +37,20 @@ int Percent(int64_t acknowledged, int64_t length) {
   return length > 0 ? static_cast<int>(acknowledged * 100 / length) : 100;
 }
 
-void ShowPercent(Bench& bench, int percent) {
+void ShowPercent(command::Bench& bench, int percent) {
   bench.status.ShowStatus(QStringLiteral("正在进行字库下载... %1%").arg(percent));
   bench.desktop.ShowProgress(percent);
 }
 
 // Steps shared by both targets once the file has passed its checks: open the
 // port, lock the window, run the plan with its progress, report.
-MemoryOutcome Run(Bench& bench, QFile& file, MemoryDownloadPlan plan,
+MemoryOutcome Run(command::Bench& bench, QFile& file, MemoryDownloadPlan plan,
                   std::function<bool(int64_t acknowledged, int block)> redrawAt) {
-  OpenedPort port(bench);
-  if (!port.IsOpen()) {
-    bench.status.ShowStatus(msg::PortFailed());
-    return {};
-  }
+  command::OpenedPort port(bench);
+  if (!port.IsOpen()) return {};
   const int64_t length = file.size();
   ShowPercent(bench, 0);
-  LockedWindow lock(bench.desktop);
+  command::LockedWindow lock(bench.desktop);
   // The erase may take many seconds; let the locked window and 0% show first.
   bench.desktop.ProcessPaintEvents();
 
@@ -68,13 +68,13 @@ MemoryOutcome Run(Bench& bench, QFile& file, MemoryDownloadPlan plan,
     case MemoryDownloadResult::Done:
       bench.log.LogText(QStringLiteral("写入存储器成功"));
       bench.log.LogBlankLine();
-      bench.status.ShowStatus(msg::Succeeded(kCommand));
+      bench.status.ShowStatus(command::msg::Succeeded(kCommand));
       break;
     case MemoryDownloadResult::EraseRefused:
-      bench.status.ShowStatus(msg::Failed(kCommand, QStringLiteral("擦除存储器失败")));
+      bench.status.ShowStatus(command::msg::Failed(kCommand, QStringLiteral("擦除存储器失败")));
       break;
     case MemoryDownloadResult::WriteRefused:
-      bench.status.ShowStatus(msg::Failed(kCommand, QStringLiteral("写入存储器失败")));
+      bench.status.ShowStatus(command::msg::Failed(kCommand, QStringLiteral("写入存储器失败")));
       break;
   }
   return {.bringToFront = true};
@@ -82,8 +82,8 @@ MemoryOutcome Run(Bench& bench, QFile& file, MemoryDownloadPlan plan,
 
 // The dialog and the opening of the file, common to both targets. False when
 // the handler must end (cancelled, or refused with its message shown).
-bool ChooseAndOpen(Bench& bench, const QString& title, QFile& file) {
-  const QString path = bench.desktop.OpenFileDialog(title, kTextFontFilter);
+bool ChooseAndOpen(command::Bench& bench, const QString& title, QFile& file) {
+  const QString path = bench.desktop.OpenFileDialog(title, command::FileKind::Font);
   if (path.isEmpty()) return false;
   file.setFileName(path);
   if (!file.open(QIODevice::ReadOnly)) {
@@ -99,12 +99,12 @@ bool IsFontHeader(const uint8_t* bytes, int count) {
   return count >= 4 && bytes[0] >= 12 && bytes[0] <= 48 && bytes[1] == 'O' && bytes[2] == 'S' && bytes[3] == 'D';
 }
 
-MemoryOutcome DownloadExternalFont(Bench& bench, const FontDownloadInputs& inputs) {
+MemoryOutcome DownloadExternalFont(command::Bench& bench, const FontDownloadInputs& inputs) {
   if (inputs.memoryCapacity == 0) {
     Refuse(bench, QStringLiteral("没有外部存储器"));
     return {};
   }
-  if (inputs.baudIndex < kMinBaudIndex) {
+  if (bench.rate < kMinRate) {
     Refuse(bench, QStringLiteral("通信速率至少要设置为57600bps以减少下载时间"));
     return {};
   }
@@ -122,8 +122,8 @@ MemoryOutcome DownloadExternalFont(Bench& bench, const FontDownloadInputs& input
              [](int64_t acknowledged, int) { return acknowledged % kExternalRedrawBytes == 0; });
 }
 
-MemoryOutcome DownloadInternalFont(Bench& bench, const FontDownloadInputs& inputs) {
-  if (inputs.baudIndex < kMinBaudIndex) {
+MemoryOutcome DownloadInternalFont(command::Bench& bench, const FontDownloadInputs& inputs) {
+  if (bench.rate < kMinRate) {
     Refuse(bench, QStringLiteral("通信速率至少要设置为57600bps以减少下载时间"));
     return {};
   }
@@ -136,3 +136,5 @@ MemoryOutcome DownloadInternalFont(Bench& bench, const FontDownloadInputs& input
   return Run(bench, file, InternalFontPlan({}),
              [](int64_t acknowledged, int block) { return acknowledged % (kInternalRedrawBlocks * block) == 0; });
 }
+
+}  // namespace osd::memory

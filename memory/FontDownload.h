@@ -1,12 +1,13 @@
 #pragma once
-#include "link/Bench.h"
+#include "command/Bench.h"
 #include "memory/MemoryOutcome.h"
 
-// The controls a font library download reads (the port and rate come with
-// the Bench).
+namespace osd::memory {
+
+// The control a font library download reads; the port and rate come with the
+// Bench, and the rate must be 57600 at least.
 struct FontDownloadInputs {
   int memoryCapacity = 0;  // ComboType's item index
-  int baudIndex = 0;       // UartBaud's item index; 57600 (index 3) at least
 };
 
 // Asks for a font library file, checks it and downloads it whole, header
@@ -15,9 +16,11 @@ struct FontDownloadInputs {
 // the status line and a progress bar; the file and the port are closed and
 // the window enabled again on every path. Cancelling the dialog changes
 // nothing.
-MemoryOutcome DownloadExternalFont(Bench& bench, const FontDownloadInputs& inputs);
-MemoryOutcome DownloadInternalFont(Bench& bench, const FontDownloadInputs& inputs);
+MemoryOutcome DownloadExternalFont(command::Bench& bench, const FontDownloadInputs& inputs);
+MemoryOutcome DownloadInternalFont(command::Bench& bench, const FontDownloadInputs& inputs);
 
 // A font library header: byte 0 in 12..48, then "OSD". Only the first four of
 // its 16 bytes are checked.
 bool IsFontHeader(const uint8_t* bytes, int count);
+
+}  // namespace osd::memory

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+namespace osd::memory {
+
 namespace {
 
 // Copies the n content bytes at offset into block. A file that ends early
@@ -17,7 +19,7 @@ bool ReadContent(const MemoryContent& content, int64_t offset, uint8_t* block, i
   return content.file->read(reinterpret_cast<char*>(block), n) == n;
 }
 
-bool EraseAll(Bench& bench, const MemoryDownloadPlan& plan) {
+bool EraseAll(command::Bench& bench, const MemoryDownloadPlan& plan) {
   for (const uint32_t address : EraseAddresses(plan)) {
     if (!EraseMemory(bench, plan.eraseSelector, address, plan.eraseWaitMs)) return false;
     if (plan.eraseRegion > 0) bench.desktop.ProcessPendingEvents();
@@ -25,7 +27,7 @@ bool EraseAll(Bench& bench, const MemoryDownloadPlan& plan) {
   return true;
 }
 
-bool WriteAll(Bench& bench, const MemoryDownloadPlan& plan) {
+bool WriteAll(command::Bench& bench, const MemoryDownloadPlan& plan) {
   if (plan.content.file && !plan.content.file->seek(0)) return false;
   const int blockSize = std::clamp(plan.blockSize, 1, memory::kMaxWriteData);
   std::array<uint8_t, memory::kMaxWriteData> block;
@@ -51,8 +53,8 @@ std::vector<uint32_t> EraseAddresses(const MemoryDownloadPlan& plan) {
   return addresses;
 }
 
-MemoryDownloadResult MemoryDownload(Bench& bench, const MemoryDownloadPlan& plan) {
-  LogSink& log = bench.log;
+MemoryDownloadResult MemoryDownload(command::Bench& bench, const MemoryDownloadPlan& plan) {
+  command::LogSink& log = bench.log;
   log.LogText(plan.heading);
   log.LogText(QStringLiteral("正在擦除存储器..."));
   if (!EraseAll(bench, plan)) {
@@ -70,3 +72,5 @@ MemoryDownloadResult MemoryDownload(Bench& bench, const MemoryDownloadPlan& plan
   }
   return MemoryDownloadResult::Done;
 }
+
+}  // namespace osd::memory

@@ -6,8 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "link/Bench.h"
+#include "command/Bench.h"
 #include "memory/MemoryFrames.h"
+
+namespace osd::memory {
 
 // What a download sends: an open file, read from its start block by block,
 // or bytes already in memory.
@@ -31,7 +33,7 @@ struct MemoryDownloadPlan {
   // region of this many content bytes, at eraseAddress + k * region, with
   // pending window events served after each.
   int64_t eraseRegion = 0;
-  int eraseWaitMs = frame::kFirstWaitMs;
+  int eraseWaitMs = link::frame::kFirstWaitMs;
   bool logEraseSuccess = true;
 
   MemorySelector writeSelector = MemorySelector::Internal;
@@ -51,7 +53,9 @@ enum class MemoryDownloadResult { Done, EraseRefused, WriteRefused };
 // be open; it is left open. Writes only text lines to the record: the
 // heading and progress lines, and on failure the failure line and a blank
 // line. The caller logs its own success line.
-MemoryDownloadResult MemoryDownload(Bench& bench, const MemoryDownloadPlan& plan);
+MemoryDownloadResult MemoryDownload(command::Bench& bench, const MemoryDownloadPlan& plan);
 
 // The erase addresses of a plan, in the order they are sent.
 std::vector<uint32_t> EraseAddresses(const MemoryDownloadPlan& plan);
+
+}  // namespace osd::memory

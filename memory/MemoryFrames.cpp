@@ -3,7 +3,10 @@
 #include <array>
 #include <cstring>
 
-#include "link/Transaction.h"
+#include "command/Transaction.h"
+#include "link/Protocol.h"
+
+namespace osd::memory {
 
 int EraseTimeoutSeconds(int memoryCapacity) {
   static constexpr int kSeconds[] = {0, 10, 15, 20, 35, 50, 80, 100};
@@ -18,8 +21,8 @@ int64_t ExternalMemoryBytes(int memoryCapacity) {
 
 namespace {
 
-CommandStyle AcknowledgedStyle(int firstWaitMs) {
-  CommandStyle style;
+command::CommandStyle AcknowledgedStyle(int firstWaitMs) {
+  command::CommandStyle style;
   style.firstWaitMs = firstWaitMs;
   style.payloadMustBeOne = true;
   style.recordHeading = false;
@@ -36,18 +39,21 @@ void PutHead(uint8_t* payload, MemorySelector selector, uint32_t address) {
 
 }  // namespace
 
-bool EraseMemory(Bench& bench, MemorySelector selector, uint32_t address, int firstWaitMs) {
+bool EraseMemory(command::Bench& bench, MemorySelector selector, uint32_t address, int firstWaitMs) {
   std::array<uint8_t, 4> payload;
   PutHead(payload.data(), selector, address);
-  return ExchangeFrame(bench, AcknowledgedStyle(firstWaitMs), memory::kEraseCode, payload) == Exchanged::Accepted;
+  return command::ExchangeFrame(bench, AcknowledgedStyle(firstWaitMs), link::kEraseMemory, payload) ==
+         command::Exchanged::Accepted;
 }
 
-bool WriteMemory(Bench& bench, MemorySelector selector, uint32_t address, std::span<const uint8_t> data) {
+bool WriteMemory(command::Bench& bench, MemorySelector selector, uint32_t address, std::span<const uint8_t> data) {
   if (data.empty() || data.size() > static_cast<size_t>(memory::kMaxWriteData)) return false;
   std::array<uint8_t, 4 + memory::kMaxWriteData> payload;
   PutHead(payload.data(), selector, address);
   std::memcpy(payload.data() + 4, data.data(), data.size());
   const auto frame = std::span<const uint8_t>(payload.data(), 4 + data.size());
-  return ExchangeFrame(bench, AcknowledgedStyle(frame::kFirstWaitMs), memory::kWriteCode, frame) ==
-         Exchanged::Accepted;
+  return command::ExchangeFrame(bench, AcknowledgedStyle(link::frame::kFirstWaitMs), link::kWriteMemory, frame) ==
+         command::Exchanged::Accepted;
 }
+
+}  // namespace osd::memory

@@ -2,14 +2,12 @@
 #include <cstdint>
 #include <span>
 
-#include "link/Bench.h"
+#include "command/Bench.h"
 #include "link/Frame.h"
 
-// The two commands that fill the chip's memories, and what the chip is told
-// with them.
-namespace memory {
-constexpr uint8_t kEraseCode = 0x0D;
-constexpr uint8_t kWriteCode = 0x0E;
+namespace osd::memory {
+
+// What the chip is told with the two commands that fill its memories.
 // A write frame carries the selector, a 24-bit address and the data in a
 // one-byte length field.
 constexpr int kMaxWriteData = 240;
@@ -24,9 +22,8 @@ constexpr int64_t kInternalFontMaxBytes = 917440;
 // One internal erase prepares this much of the font library.
 constexpr int64_t kInternalEraseRegion = 131072;
 constexpr int kInternalEraseWaitMs = 5000;
-constexpr int kFileEraseWaitMs = frame::kFirstWaitMs;
+constexpr int kFileEraseWaitMs = link::frame::kFirstWaitMs;
 constexpr uint32_t kLargestAddress = 0xFFFFFF;
-}  // namespace memory
 
 // Which memory (and, for erases, how much of it) a command addresses.
 enum class MemorySelector : uint8_t {
@@ -47,5 +44,7 @@ int64_t ExternalMemoryBytes(int memoryCapacity);
 // One erase or write frame and its acknowledgement (a 6-byte reply that
 // echoes the code with payload byte 1). Records nothing; true when the chip
 // acknowledged.
-bool EraseMemory(Bench& bench, MemorySelector selector, uint32_t address, int firstWaitMs);
-bool WriteMemory(Bench& bench, MemorySelector selector, uint32_t address, std::span<const uint8_t> data);
+bool EraseMemory(command::Bench& bench, MemorySelector selector, uint32_t address, int firstWaitMs);
+bool WriteMemory(command::Bench& bench, MemorySelector selector, uint32_t address, std::span<const uint8_t> data);
+
+}  // namespace osd::memory

@@ -1,7 +1,11 @@
 #pragma once
 
+namespace osd::memory {
+
 // What a memory command asks of the window when it ends.
 struct MemoryOutcome {
   // The application is brought to the front once a download has run.
   bool bringToFront = false;
 };
+
+}  // namespace osd::memory

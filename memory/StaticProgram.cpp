@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace osd::memory {
+
 namespace {
 
 constexpr uint8_t kCarriageReturn = 0x0D;
@@ -98,3 +100,5 @@ StaticProgram BuildStaticProgram(std::span<const uint8_t> text) {
   if (!writer.AddLast(line)) program.status = StaticProgram::Status::TooLarge;
   return program;
 }
+
+}  // namespace osd::memory

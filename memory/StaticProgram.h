@@ -5,6 +5,8 @@
 
 #include "memory/MemoryFrames.h"
 
+namespace osd::memory {
+
 // The power-up program image: "CFG ", a one-byte count of command lines, the
 // lines back to back, zeros up to 16384 bytes.
 struct StaticProgram {
@@ -22,3 +24,5 @@ struct StaticProgram {
 // makes the program TooLarge; an unterminated last line that does not end
 // before 16380 is dropped.
 StaticProgram BuildStaticProgram(std::span<const uint8_t> commandFile);
+
+}  // namespace osd::memory

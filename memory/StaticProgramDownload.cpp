@@ -5,24 +5,25 @@
 #include <QSaveFile>
 #include <optional>
 
-#include "link/Transaction.h"
+#include "command/PortGuards.h"
+#include "command/Transaction.h"
 #include "memory/DownloadPlans.h"
-#include "memory/MemoryGuards.h"
 #include "memory/StaticProgram.h"
+
+namespace osd::memory {
 
 namespace {
 
-constexpr int kTextFilter = 1;
 // The file is read into the frame buffer, which bounds it.
-constexpr qint64 kMaxCommandFileBytes = FrameBuffer::kSize - 1;
+constexpr qint64 kMaxCommandFileBytes = link::FrameBuffer::kSize - 1;
 
-void Refuse(Bench& bench, const QString& reason) {
-  bench.status.ShowStatus(msg::Failed(QStringLiteral("生成静态命令"), reason));
+void Refuse(command::Bench& bench, const QString& reason) {
+  bench.status.ShowStatus(command::msg::Failed(QStringLiteral("生成静态命令"), reason));
 }
 
 // The chosen file's bytes, read into the frame buffer; nullopt once the
 // refusal is shown.
-std::optional<std::span<const uint8_t>> ReadCommandFile(Bench& bench, const QString& path) {
+std::optional<std::span<const uint8_t>> ReadCommandFile(command::Bench& bench, const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     Refuse(bench, QStringLiteral("打开命令文件失败"));
@@ -51,13 +52,10 @@ bool SaveImage(const QString& appDirectory, const StaticProgram& program) {
   return file.commit();
 }
 
-MemoryOutcome Download(Bench& bench, const StaticProgram& program) {
-  OpenedPort port(bench);
-  if (!port.IsOpen()) {
-    bench.status.ShowStatus(msg::PortFailed());
-    return {};
-  }
-  BusyCursor busy(bench.desktop);
+MemoryOutcome Download(command::Bench& bench, const StaticProgram& program) {
+  command::OpenedPort port(bench);
+  if (!port.IsOpen()) return {};
+  command::BusyCursor busy(bench.desktop);
   MemoryDownloadPlan plan = StaticProgramPlan(MemoryContent::FromBytes(program.image));
   // The window is not served during this run, only kept painted.
   plan.progress = [&bench](int64_t, int) { bench.desktop.ProcessPaintEvents(); };
@@ -72,8 +70,8 @@ MemoryOutcome Download(Bench& bench, const StaticProgram& program) {
 
 }  // namespace
 
-MemoryOutcome GenerateAndDownloadStaticProgram(Bench& bench, const StaticProgramInputs& inputs) {
-  const QString path = bench.desktop.OpenFileDialog(QStringLiteral("打开静态命令文件"), kTextFilter);
+MemoryOutcome GenerateAndDownloadStaticProgram(command::Bench& bench, const StaticProgramInputs& inputs) {
+  const QString path = bench.desktop.OpenFileDialog(QStringLiteral("打开静态命令文件"), command::FileKind::Text);
   if (path.isEmpty()) return {};
   const auto text = ReadCommandFile(bench, path);
   if (!text) return {};
@@ -93,3 +91,5 @@ MemoryOutcome GenerateAndDownloadStaticProgram(Bench& bench, const StaticProgram
   if (!bench.desktop.AskOkCancel(QStringLiteral("已生成静态命令文件，是否立即下载？"))) return {};
   return Download(bench, program);
 }
+
+}  // namespace osd::memory

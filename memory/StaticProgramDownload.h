@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 
-#include "link/Bench.h"
+#include "command/Bench.h"
 #include "memory/MemoryOutcome.h"
+
+namespace osd::memory {
 
 struct StaticProgramInputs {
   QString appDirectory;  // where "User.cfg" is written
@@ -14,4 +16,6 @@ struct StaticProgramInputs {
 // After the file is written the outcome goes only to the communication
 // record; the status line shows only failures up to then and a port that
 // cannot be opened.
-MemoryOutcome GenerateAndDownloadStaticProgram(Bench& bench, const StaticProgramInputs& inputs);
+MemoryOutcome GenerateAndDownloadStaticProgram(command::Bench& bench, const StaticProgramInputs& inputs);
+
+}  // namespace osd::memory

@@ -1,5 +1,7 @@
 #include "overlay/DisplayAttributes.h"
 
+namespace osd::overlay {
+
 QStringList ColorModeCaptions() {
   return {QStringLiteral("前景色"),         QStringLiteral("背景色"),         QStringLiteral("前景色加背景边"),
           QStringLiteral("背景色加前景边"), QStringLiteral("前景色加背景底"), QStringLiteral("背景色加前景底"),
@@ -26,3 +28,5 @@ TextAttributeChoice SplitTextAttributes(uint8_t a) {
 uint8_t CharSpacing(int rowSpacing, int columnSpacing) {
   return static_cast<uint8_t>((rowSpacing & 15) * 16 + (columnSpacing & 15));
 }
+
+}  // namespace osd::overlay

@@ -2,6 +2,8 @@
 #include <QStringList>
 #include <cstdint>
 
+namespace osd::overlay {
+
 // The display attributes every text the chip draws carries. In each list the
 // item index is the code sent.
 QStringList ColorModeCaptions();      // eight colour modes, codes 0..7
@@ -23,3 +25,5 @@ TextAttributeChoice SplitTextAttributes(uint8_t attributes);
 
 // Row spacing in the high nibble, column spacing in the low one (each 0..15).
 uint8_t CharSpacing(int rowSpacing, int columnSpacing);
+
+}  // namespace osd::overlay

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace osd::sim {
+
 // What kind of chip is simulated.
 struct ChipConfig {
   int probeRate = 9600;  // the one line rate at which the chip listens and answers
@@ -10,3 +12,5 @@ struct ChipConfig {
   static constexpr int kInternalMemoryBytes = 1 << 20;
   int ExternalMemoryBytes() const { return capacityCode >= 1 && capacityCode <= 7 ? 1 << (17 + capacityCode) : 0; }
 };
+
+}  // namespace osd::sim

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace osd::sim {
+
 namespace {
 constexpr uint8_t kErasedByte = 0xFF;
 }
@@ -25,3 +27,5 @@ bool ChipMemory::Write(uint32_t address, std::span<const uint8_t> data) {
   std::fill(erased_.begin() + address, erased_.begin() + end, false);
   return true;
 }
+
+}  // namespace osd::sim

@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+namespace osd::sim {
+
 // One of the chip's flash memories. A byte takes a write only once after each
 // erase; the contents before the first erase count as written.
 class ChipMemory {
@@ -26,3 +28,5 @@ class ChipMemory {
   std::vector<uint8_t> bytes_;
   std::vector<bool> erased_;
 };
+
+}  // namespace osd::sim

@@ -3,13 +3,14 @@
 #include <cstring>
 
 #include "link/Frame.h"
+#include "link/Protocol.h"
 #include "sim/Commands.h"
+
+namespace osd::sim {
 
 namespace {
 
-constexpr uint8_t kVersionCode = 0x00;
-constexpr uint8_t kWriteMemoryCode = 0x0E;
-constexpr uint8_t kHighestCode = 0x0E;
+constexpr uint8_t kHighestCode = link::kWriteMemory;
 constexpr char kVersionText[] = "OSDSIM V1.00";
 constexpr size_t kVersionReplyBytes = 32;
 // Harmless to a receiver that hunts for 55 AA: none of them is 0x55.
@@ -22,8 +23,8 @@ uint8_t Checksum(const std::vector<uint8_t>& frame) {
 }
 
 std::vector<uint8_t> AnswerFrame(uint8_t code, std::span<const uint8_t> payload) {
-  std::vector<uint8_t> frame(payload.size() + frame::kOverhead);
-  BuildFrame(frame.data(), code, payload);
+  std::vector<uint8_t> frame(payload.size() + link::frame::kOverhead);
+  link::BuildFrame(frame.data(), code, payload);
   frame.back() = Checksum(frame);
   return frame;
 }
@@ -58,7 +59,8 @@ std::vector<Answer> ChipSimulator::Receive(std::span<const uint8_t> bytes, int l
   for (uint8_t b : bytes) {
     switch (receiver_.Take(b)) {
       case FrameReceiver::Event::Probe:
-        answers.push_back({{static_cast<uint8_t>(kProbeAnswer | (config_.capacityCode & 7))}, 1, 0, false, false});
+        answers.push_back(
+            {{static_cast<uint8_t>(link::kProbeAnswer | (config_.capacityCode & 7))}, 1, 0, false, false});
         break;
       case FrameReceiver::Event::Frame:
         answers.push_back(TakeFrame(receiver_.frame()));
@@ -74,16 +76,16 @@ Answer ChipSimulator::TakeFrame(const std::vector<uint8_t>& frame) {
   state_.frames.push_back(frame);
   const int command = ++state_.commandCount;
   const uint8_t code = FrameReceiver::CodeOf(frame);
-  const Payload payload(frame.data() + 4, frame.size() - frame::kOverhead);
+  const Payload payload(frame.data() + 4, frame.size() - link::frame::kOverhead);
 
   Answer answer;
   answer.requestBytes = static_cast<int>(frame.size());
-  const bool versionRead = code == kVersionCode && payload.size() == 1;
+  const bool versionRead = code == link::kReadVersion && payload.size() == 1;
   if (versionRead) {
     answer.bytes = VersionReply();
   } else {
     CommandResult result = CommandResult::Refused();
-    if (code != kVersionCode && code <= kHighestCode && !WriteRefusedByFault(code, payload))
+    if (code != link::kReadVersion && code <= kHighestCode && !WriteRefusedByFault(code, payload))
       result = RunCommand(state_, config_, code, payload);
     answer.bytes = Acknowledgement(code, result.accepted);
     answer.workMs = result.workMs;
@@ -113,7 +115,7 @@ void ChipSimulator::ApplyFaults(Answer& answer, uint8_t code, bool framed) const
 }
 
 bool ChipSimulator::WriteRefusedByFault(uint8_t code, std::span<const uint8_t> payload) const {
-  if (code != kWriteMemoryCode || faults_.refuseWriteAt < 0 || payload.size() < 5) return false;
+  if (code != link::kWriteMemory || faults_.refuseWriteAt < 0 || payload.size() < 5) return false;
   const int64_t start = (payload[1] << 16) | (payload[2] << 8) | payload[3];
   const int64_t end = start + static_cast<int64_t>(payload.size()) - 4;
   return faults_.refuseWriteAt >= start && faults_.refuseWriteAt < end;
@@ -124,3 +126,5 @@ bool ChipSimulator::TakeScreenChanged() {
   screenChanged_ = false;
   return changed;
 }
+
+}  // namespace osd::sim

@@ -8,6 +8,8 @@
 #include "sim/Faults.h"
 #include "sim/FrameReceiver.h"
 
+namespace osd::sim {
+
 // What the chip sends back for one request, with what the line and the chip
 // need to deliver it.
 struct Answer {
@@ -30,8 +32,6 @@ struct Answer {
 // checksum are dropped unanswered.
 class ChipSimulator {
  public:
-  static constexpr uint8_t kProbeAnswer = 0xA0;
-
   explicit ChipSimulator(ChipConfig config = {});
 
   // Takes bytes that arrived at lineRate (0 or less: unknown, taken as
@@ -62,3 +62,5 @@ class ChipSimulator {
   FrameReceiver receiver_;
   bool screenChanged_ = true;
 };
+
+}  // namespace osd::sim

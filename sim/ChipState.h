@@ -7,6 +7,8 @@
 #include "sim/ChipMemory.h"
 #include "sim/DisplayPlanes.h"
 
+namespace osd::sim {
+
 // Everything the chip keeps, open to inspection.
 
 struct DisplayParameters {
@@ -96,3 +98,5 @@ struct ChipState {
   int commandCount = 0;                       // frames taken, probes not counted
   std::vector<std::vector<uint8_t>> frames;   // every frame taken, in order
 };
+
+}  // namespace osd::sim

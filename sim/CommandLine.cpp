@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+namespace osd::sim {
+
 namespace {
 
 struct FaultOption {
@@ -146,3 +148,5 @@ bool ParseCommandLine(const QStringList& arguments, SimulatorOptions& options, Q
   }
   return true;
 }
+
+}  // namespace osd::sim

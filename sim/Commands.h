@@ -5,6 +5,8 @@
 #include "sim/ChipConfig.h"
 #include "sim/ChipState.h"
 
+namespace osd::sim {
+
 // What one command did to the chip: whether it was taken (acknowledged with
 // payload 1) or refused (payload 0), how long the chip works on it, and
 // whether the picture on the screen may have changed.
@@ -41,3 +43,5 @@ CommandResult RunWriteMemory(ChipState& chip, Payload payload);      // 0x0E
 
 // A 16-bit value sent high byte first.
 inline int Word(Payload payload, size_t at) { return (payload[at] << 8) | payload[at + 1]; }
+
+}  // namespace osd::sim

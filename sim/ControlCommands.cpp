@@ -2,6 +2,8 @@
 
 #include "sim/Commands.h"
 
+namespace osd::sim {
+
 namespace {
 
 constexpr size_t kBannerControlLength = 15;
@@ -99,3 +101,5 @@ CommandResult RunInfoArea(ChipState& chip, Payload payload) {
   chip.infoAreas[selector] = std::move(area);
   return CommandResult::Drawn();
 }
+
+}  // namespace osd::sim

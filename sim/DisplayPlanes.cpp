@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+namespace osd::sim {
+
 DisplayPlanes::DisplayPlanes() {
   for (auto& plane : planes_) plane.assign(kPlaneBytes, 0);
 }
@@ -31,3 +33,5 @@ int DisplayPlanes::CountSet(Plane plane) const {
   for (uint8_t b : planes_[Index(plane)]) count += std::popcount(b);
   return count;
 }
+
+}  // namespace osd::sim

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "link/Protocol.h"
+
+namespace osd::sim {
+
 // The chip's display memory: a foreground and a background plane, one bit a
 // point, 72 bytes a row of 576 points, 512 rows. Point x of row y is bit
 // x mod 8 of byte y * 72 + x / 8.
@@ -10,9 +14,9 @@ enum class Plane { Foreground = 0, Background = 1 };
 
 class DisplayPlanes {
  public:
-  static constexpr int kWidth = 576;
-  static constexpr int kHeight = 512;
-  static constexpr int kRowBytes = 72;
+  static constexpr int kWidth = link::kFieldWidth;
+  static constexpr int kHeight = link::kFieldHeight;
+  static constexpr int kRowBytes = link::kDisplayRowBytes;
   static constexpr int kPlaneBytes = kRowBytes * kHeight;
 
   DisplayPlanes();
@@ -34,3 +38,5 @@ class DisplayPlanes {
   static int Index(Plane plane) { return static_cast<int>(plane); }
   std::array<std::vector<uint8_t>, 2> planes_;
 };
+
+}  // namespace osd::sim

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace osd::sim {
+
 namespace {
 
 bool IsEdge(const Mask& shape, int x, int y) {
@@ -94,3 +96,5 @@ void WriteDisplayMemory(DisplayPlanes& display, Plane plane, Combine combine, in
     }
   }
 }
+
+}  // namespace osd::sim

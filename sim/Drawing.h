@@ -5,6 +5,8 @@
 #include "sim/DisplayPlanes.h"
 #include "sim/Mask.h"
 
+namespace osd::sim {
+
 // The chip's drawing operations on its display planes. Everything is cut at
 // the screen's edges.
 
@@ -30,3 +32,5 @@ enum class Combine { Overwrite = 0, And = 1, Xor = 2, Or = 3 };
 // bytes after each run; bytes past the plane's end are dropped.
 void WriteDisplayMemory(DisplayPlanes& display, Plane plane, Combine combine, int continuous, int gap,
                         int address, std::span<const uint8_t> data);
+
+}  // namespace osd::sim

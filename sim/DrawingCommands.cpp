@@ -2,6 +2,8 @@
 #include "sim/Drawing.h"
 #include "sim/TextDrawing.h"
 
+namespace osd::sim {
+
 namespace {
 
 constexpr size_t kStringHeadLength = 10;
@@ -70,3 +72,5 @@ CommandResult RunString(ChipState& chip, Payload payload) {
   DrawText(chip.display, payload.subspan(kStringHeadLength), style, box);
   return CommandResult::Drawn();
 }
+
+}  // namespace osd::sim

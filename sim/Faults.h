@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace osd::sim {
+
 // Misbehaviour a test can switch on. Command numbers count the frames the
 // chip has taken (probes not included) from 1; 0 switches a fault off and
 // kEvery makes it hit every command.
@@ -18,3 +20,5 @@ struct Faults {
 
   static bool Hits(int at, int command) { return at == kEvery || (at > 0 && at == command); }
 };
+
+}  // namespace osd::sim

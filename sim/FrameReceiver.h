@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <vector>
 
+namespace osd::sim {
+
 // The chip's receiver: collects command frames byte by byte and notices the
 // single probe byte that may come between frames.
 class FrameReceiver {
  public:
-  static constexpr uint8_t kProbeByte = 0x5A;
-
   enum class Event { None, Probe, Frame, BadChecksum };
 
   // Takes one byte. Frame means a frame with a correct checksum is complete
@@ -26,3 +26,5 @@ class FrameReceiver {
   std::vector<uint8_t> bytes_;
   std::vector<uint8_t> frame_;
 };
+
+}  // namespace osd::sim

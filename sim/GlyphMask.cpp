@@ -8,6 +8,8 @@
 
 #include "sim/TextDrawing.h"
 
+namespace osd::sim {
+
 namespace {
 
 bool IsWide(char32_t c) { return c >= 0x80; }
@@ -53,3 +55,5 @@ Mask GlyphMask(char32_t character, int dots) {
   if (it == cache.end()) it = cache.emplace(key, Render(character, IsWide(character) ? dots : dots / 2, dots)).first;
   return it->second;
 }
+
+}  // namespace osd::sim

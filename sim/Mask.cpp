@@ -1,5 +1,7 @@
 #include "sim/Mask.h"
 
+namespace osd::sim {
+
 Mask Mask::Scaled(int factor) const {
   if (factor <= 1) return *this;
   Mask out(width * factor, height * factor);
@@ -16,3 +18,5 @@ Mask Mask::FromPicture(const PackedPicture& picture) {
       if (picture.pixel(x, y)) out.set(x, y);
   return out;
 }
+
+}  // namespace osd::sim

@@ -3,6 +3,8 @@
 
 #include "sim/ChipState.h"
 
+namespace osd::sim {
+
 // A one-bit shape to be drawn: a glyph, a picture, an animation frame.
 struct Mask {
   int width = 0, height = 0;
@@ -20,3 +22,5 @@ struct Mask {
  private:
   size_t Index(int x, int y) const { return static_cast<size_t>(y) * width + x; }
 };
+
+}  // namespace osd::sim

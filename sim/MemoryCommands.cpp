@@ -3,6 +3,8 @@
 
 #include "sim/Commands.h"
 
+namespace osd::sim {
+
 namespace {
 
 // Selectors of the erase and write commands.
@@ -66,3 +68,5 @@ CommandResult RunWriteMemory(ChipState& chip, Payload payload) {
   if (!memory || !memory->Write(Address24(payload), payload.subspan(4))) return CommandResult::Refused();
   return {true, 0, false};
 }
+
+}  // namespace osd::sim

@@ -1,5 +1,7 @@
 #include "sim/Commands.h"
 
+namespace osd::sim {
+
 namespace {
 constexpr size_t kCursorHeadLength = 13;
 constexpr size_t kAnimationControlLength = 11;
@@ -45,3 +47,5 @@ CommandResult RunAnimation(ChipState& chip, Payload payload) {
   frame.rows.assign(payload.begin() + 2, payload.end());
   return CommandResult::Drawn();
 }
+
+}  // namespace osd::sim

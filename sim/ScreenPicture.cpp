@@ -6,6 +6,8 @@
 #include "sim/Drawing.h"
 #include "sim/TextDrawing.h"
 
+namespace osd::sim {
+
 namespace {
 
 const QRgb kVideo = qRgb(128, 128, 128);
@@ -108,3 +110,5 @@ bool SaveScreenPicture(const QImage& picture, const QString& path) {
   }
   return file.commit();
 }
+
+}  // namespace osd::sim

@@ -4,6 +4,8 @@
 
 #include "sim/ChipState.h"
 
+namespace osd::sim {
+
 // What the screen shows: the display planes with the cursor, the animation's
 // first frame, the banner (standing still) and the information areas drawn
 // over them in a plain form. Video is grey, foreground white, background
@@ -13,3 +15,5 @@ QImage ComposeScreen(const ChipState& chip);
 // Replaces path with the picture as PNG in one step, so a viewer never reads
 // half a file. False when it cannot be written.
 bool SaveScreenPicture(const QImage& picture, const QString& path);
+
+}  // namespace osd::sim

@@ -16,10 +16,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "link/Sinks.h"
 #include "sim/ScreenPicture.h"
+#include "text/HexText.h"
 
 extern "C" int ioctl(int fd, unsigned long request, ...) noexcept;
+
+namespace osd::sim {
 
 namespace {
 
@@ -32,7 +34,7 @@ constexpr int kArrivalWaitMs = 200;
 constexpr int kBitsPerByte = 10;
 
 QString HexLine(const std::vector<uint8_t>& bytes) {
-  return FormatLogLine(QString(), static_cast<int>(bytes.size()), bytes.data()).trimmed();
+  return text::HexBytes(bytes.data(), static_cast<int>(bytes.size())).trimmed();
 }
 
 bool IsPortName(const QString& name) {
@@ -248,3 +250,5 @@ void SimulatorHost::HangUp() {
   master_ = slave_ = -1;
   hungUp_ = true;
 }
+
+}  // namespace osd::sim

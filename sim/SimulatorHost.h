@@ -1,4 +1,5 @@
 #pragma once
+#include <QFile>
 #include <QString>
 #include <atomic>
 #include <chrono>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "sim/ChipSimulator.h"
+
+namespace osd::sim {
 
 struct SimulatorOptions {
   ChipConfig chip;
@@ -97,7 +100,7 @@ class SimulatorHost {
 
   mutable std::mutex mutex_;  // guards simulator_
   std::unique_ptr<ChipSimulator> simulator_;
-  std::unique_ptr<class QFile> record_;
+  std::unique_ptr<QFile> record_;
   Clock::time_point lastByte_{};
   Clock::time_point lineFreeAt_{};
 
@@ -107,3 +110,5 @@ class SimulatorHost {
   std::atomic<bool> hungUp_{false};
   std::thread thread_;
 };
+
+}  // namespace osd::sim

@@ -7,6 +7,8 @@
 
 #include "sim/Drawing.h"
 
+namespace osd::sim {
+
 namespace {
 
 struct Placed {
@@ -71,3 +73,5 @@ void DrawText(DisplayPlanes& display, std::span<const uint8_t> gbk, TextStyle st
     y += lineHeight + style.rowSpacing();
   }
 }
+
+}  // namespace osd::sim

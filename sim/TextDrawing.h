@@ -5,6 +5,8 @@
 #include "sim/DisplayPlanes.h"
 #include "sim/Mask.h"
 
+namespace osd::sim {
+
 // The chip's text attributes byte: bit 7 auto wrap, bit 6 auto align (lines
 // centred), bits 5-4 magnification - 1, bit 3 font (16 or 24 dots), bits 2-0
 // colour mode. Spacing: row spacing in the high nibble, column spacing in the
@@ -33,3 +35,5 @@ void DrawText(DisplayPlanes& display, std::span<const uint8_t> gbk, TextStyle st
 // One character of a CJK font, dots high; ASCII is half as wide. Without a
 // GUI application (no fonts to be had) a character is drawn as a hollow box.
 Mask GlyphMask(char32_t character, int dots);
+
+}  // namespace osd::sim

@@ -13,10 +13,10 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
 
-  SimulatorOptions options;
+  osd::sim::SimulatorOptions options;
   QString error;
   bool help = false;
-  if (!ParseCommandLine(app.arguments(), options, error, help)) {
+  if (!osd::sim::ParseCommandLine(app.arguments(), options, error, help)) {
     if (help) {
       std::printf("%s\n", qPrintable(error.trimmed()));
       return 0;
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&endSignals, s);
   pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
 
-  SimulatorHost host(options);
+  osd::sim::SimulatorHost host(options);
   if (!host.ok()) {
     std::fprintf(stderr, "osdsim: %s\n", qPrintable(host.error()));
     return 1;

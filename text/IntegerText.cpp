@@ -1,5 +1,7 @@
 #include "text/IntegerText.h"
 
+namespace osd::text {
+
 namespace {
 
 int DigitValue(QChar c, int base) {
@@ -54,3 +56,5 @@ std::optional<int32_t> IntegerText(const QString& text) {
   if (!value) return std::nullopt;
   return static_cast<int32_t>(negative ? -static_cast<int64_t>(*value) : static_cast<int64_t>(*value));
 }
+
+}  // namespace osd::text

@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+namespace osd::text {
+
 std::optional<QByteArray> GbkBytes(const QString& text) {
   QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
   if (!encoder.isValid()) return std::nullopt;
@@ -21,3 +23,5 @@ QString GbkText(const QByteArray& bytes) {
   if (!decoder.isValid()) return QString::fromLatin1(bytes);
   return decoder.decode(bytes);
 }
+
+}  // namespace osd::text

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace osd::text {
+
 // Text typed by the user goes to the chip as its GBK bytes, without a
 // terminator. A character GBK cannot encode makes the whole text unencodable:
 // it is never sent as "?".
@@ -14,3 +16,5 @@ qsizetype GbkLength(const QString& text);
 
 // Decodes GBK bytes (chip replies, files); undecodable bytes become U+FFFD.
 QString GbkText(const QByteArray& bytes);
+
+}  // namespace osd::text

@@ -11,8 +11,13 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
-#include "FormFixture.h"
+#include "WindowFixture.h"
 #include "app/GbkLimitValidator.h"
+#include "app/PageContext.h"
+
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::app;
 
 namespace {
 
@@ -242,10 +247,10 @@ const std::vector<Expect>& Table() {
 }  // namespace
 
 TEST(ControlTable, EveryControlStartsAsPromised) {
-  FormFixture f;
+  WindowFixture f;
   for (const Expect& e : Table()) {
     SCOPED_TRACE(e.name);
-    const QList<QWidget*> found = f.form->findChildren<QWidget*>(QLatin1String(e.name));
+    const QList<QWidget*> found = f.window->findChildren<QWidget*>(QLatin1String(e.name));
     ASSERT_EQ(found.size(), 1) << "one control named " << e.name;
     QWidget* w = found.first();
     EXPECT_EQ(ValueOf(w), e.value);
@@ -263,46 +268,47 @@ TEST(ControlTable, EveryControlStartsAsPromised) {
 }
 
 TEST(ControlTable, WindowAndRegions) {
-  FormFixture f;
-  EXPECT_EQ(f.form->windowTitle(), QStringLiteral("Lumetra(m)字符叠加芯片管理软件"));
-  EXPECT_EQ(f.form->size(), QSize(1000, 700));
-  EXPECT_EQ(f.form->minimumSize(), f.form->maximumSize());
-  EXPECT_EQ(f.form->palette().color(QPalette::Window), QColor(208, 224, 240));
-  EXPECT_EQ(f.form->font().pixelSize(), 16);
-  EXPECT_TRUE(f.form->BtnSearchCmd->font().bold());
-  EXPECT_TRUE(f.form->BtnSearchCmd->isDefault());
+  WindowFixture f;
+  EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Lumetra(m)字符叠加芯片管理软件"));
+  EXPECT_EQ(f.window->size(), QSize(1000, 700));
+  EXPECT_EQ(f.window->minimumSize(), f.window->maximumSize());
+  EXPECT_EQ(f.window->palette().color(QPalette::Window), QColor(208, 224, 240));
+  EXPECT_EQ(f.window->font().pixelSize(), 16);
+  EXPECT_TRUE(f.Find<QPushButton>("BtnSearchCmd")->font().bold());
+  EXPECT_TRUE(f.Find<QPushButton>("BtnSearchCmd")->isDefault());
 
   const QStringList pages = {"日期&&时间叠加", "字符串叠加", "图象&&光标叠加", "控制叠加", "其他应用&&演示"};
   const QStringList tabs = {"TabBlock", "TabString", "TabImage", "TabControl", "TabUser"};
-  ASSERT_EQ(f.form->PageOsd->count(), 5);
+  ASSERT_EQ(f.Find<QTabWidget>("PageOsd")->count(), 5);
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(f.form->PageOsd->tabText(i), pages[i]);
-    EXPECT_EQ(f.form->PageOsd->widget(i)->objectName(), tabs[i]);
+    EXPECT_EQ(f.Find<QTabWidget>("PageOsd")->tabText(i), pages[i]);
+    EXPECT_EQ(f.Find<QTabWidget>("PageOsd")->widget(i)->objectName(), tabs[i]);
   }
-  EXPECT_EQ(f.form->PageOsd->currentIndex(), 0);
+  EXPECT_EQ(f.Find<QTabWidget>("PageOsd")->currentIndex(), 0);
 
   // Only the date and time sub-page shows its tab; the others stay in place.
   const QStringList blockTabs = {"日期时间", "开关信息", "数据信息", "文本信息"};
-  ASSERT_EQ(f.form->PageBlock->count(), 4);
+  ASSERT_EQ(f.Find<QTabWidget>("PageBlock")->count(), 4);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(f.form->PageBlock->tabText(i), blockTabs[i]);
-    EXPECT_EQ(f.form->PageBlock->isTabVisible(i), i == 0);
+    EXPECT_EQ(f.Find<QTabWidget>("PageBlock")->tabText(i), blockTabs[i]);
+    EXPECT_EQ(f.Find<QTabWidget>("PageBlock")->isTabVisible(i), i == 0);
   }
-  EXPECT_EQ(f.form->EditInfoScale->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  EXPECT_EQ(f.Find<QLineEdit>("EditInfoScale")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 
 TEST(ControlTable, EachPortShowsTheDeviceItMapsTo) {
-  FormFixture f;
-  EXPECT_EQ(f.form->UartPort->itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("/dev/ttyCOM1"));
-  EXPECT_EQ(f.form->UartPort->itemData(15, Qt::ToolTipRole).toString(), QStringLiteral("/dev/ttyCOM16"));
-  EXPECT_EQ(f.form->UartPort->itemData(1, Qt::ToolTipRole).toString(), QStringLiteral("没有对应的串口设备"));
+  WindowFixture f;
+  EXPECT_EQ(f.Find<QComboBox>("UartPort")->itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("/dev/ttyCOM1"));
+  EXPECT_EQ(f.Find<QComboBox>("UartPort")->itemData(15, Qt::ToolTipRole).toString(), QStringLiteral("/dev/ttyCOM16"));
+  EXPECT_EQ(f.Find<QComboBox>("UartPort")->itemData(1, Qt::ToolTipRole).toString(),
+            QStringLiteral("没有对应的串口设备"));
 }
 
 TEST(ControlTable, BenchReadsPortAndRateFromTheWindow) {
-  FormFixture f;
-  f.form->UartPort->setCurrentIndex(2);
-  f.form->UartBaud->setCurrentIndex(6);
-  const Bench bench = f.form->MakeBench();
+  WindowFixture f;
+  f.Find<QComboBox>("UartPort")->setCurrentIndex(2);
+  f.Find<QComboBox>("UartBaud")->setCurrentIndex(6);
+  const Bench bench = f.window->Context().MakeBench();
   EXPECT_EQ(bench.portName, QStringLiteral("COM3"));
   EXPECT_EQ(bench.rate, 345600);
   EXPECT_EQ(&bench.port, &f.link);

@@ -8,6 +8,8 @@
 #include "app/AppDirectory.h"
 #include "app/BitmapFile.h"
 
+using namespace osd::app;
+
 TEST(AppDirectory, RootStaysAndEveryOtherFolderGetsOneSeparator) {
   const QString sep = QDir::separator();
   EXPECT_EQ(AppDirectoryFrom(QDir::rootPath()), QDir::toNativeSeparators(QDir::rootPath()));

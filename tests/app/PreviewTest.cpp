@@ -4,9 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "FormFixture.h"
+#include "WindowFixture.h"
+#include "app/ImagePage.h"
 #include "app/PreviewImage.h"
 #include "data/BuiltInPictures.h"
+
+using namespace osd::data;
+using namespace osd::app;
 
 namespace {
 
@@ -50,34 +54,35 @@ TEST(DrawPreview, StrokesBecomeBlackAndEverythingElseWhite) {
 }
 
 TEST(Preview, SelectingAnotherPictureLeavesNoTraceOfThePrevious) {
-  FormFixture f;
-  const QImage first = f.form->PreviewBitmap();
+  WindowFixture f;
+  const ImagePage* page = f.Find<ImagePage>("TabImage");
+  const QImage first = page->PreviewBitmap();
   EXPECT_EQ(first, DrawPreview(BuiltInPicture(0)));
 
-  f.form->ComboImageSelect->setCurrentIndex(2);
-  emit f.form->ComboImageSelect->activated(2);
-  const QImage third = f.form->PreviewBitmap();
+  f.Find<QComboBox>("ComboImageSelect")->setCurrentIndex(2);
+  emit f.Find<QComboBox>("ComboImageSelect")->activated(2);
+  const QImage third = page->PreviewBitmap();
   EXPECT_EQ(third, DrawPreview(BuiltInPicture(2)));
   EXPECT_NE(third, first);
-  EXPECT_EQ(f.form->ImageOsd->pixmap().toImage().convertToFormat(QImage::Format_Mono), third);
-  EXPECT_EQ(f.form->EditImageWidth->text(), QStringLiteral("40"));
-  EXPECT_EQ(f.form->EditImageHeight->text(), QStringLiteral("40"));
+  EXPECT_EQ(f.Find<QLabel>("ImageOsd")->pixmap().toImage().convertToFormat(QImage::Format_Mono), third);
+  EXPECT_EQ(f.Find<QLineEdit>("EditImageWidth")->text(), QStringLiteral("40"));
+  EXPECT_EQ(f.Find<QLineEdit>("EditImageHeight")->text(), QStringLiteral("40"));
   // Shown three times its size in a fixed frame.
-  EXPECT_EQ(f.form->ImageOsd->size(), QSize(120, 120));
-  EXPECT_TRUE(f.form->ImageOsd->hasScaledContents());
+  EXPECT_EQ(f.Find<QLabel>("ImageOsd")->size(), QSize(120, 120));
+  EXPECT_TRUE(f.Find<QLabel>("ImageOsd")->hasScaledContents());
 }
 
 TEST(Preview, EveryWiredListRedrawsTheChosenPicture) {
-  FormFixture f;
+  WindowFixture f;
   for (const char* name : {"ComboLineWidth", "ComboLineMode", "ComboLineColor", "ComboDmaColor", "ComboDmaMode",
                            "ComboDmaBreak", "ComboDmaContinue", "ComboUserImageColor", "ComboUserLibBlock"}) {
     SCOPED_TRACE(name);
-    const int picture = (f.form->ComboImageSelect->currentIndex() + 1) % builtin::kPictureCount;
+    const int picture = (f.Find<QComboBox>("ComboImageSelect")->currentIndex() + 1) % builtin::kPictureCount;
     // Chosen without an event; the other list's change draws it.
-    f.form->ComboImageSelect->setCurrentIndex(picture);
+    f.Find<QComboBox>("ComboImageSelect")->setCurrentIndex(picture);
     auto* combo = f.Find<QComboBox>(name);
     ASSERT_TRUE(combo);
     emit combo->activated(combo->currentIndex());
-    EXPECT_EQ(f.form->PreviewBitmap(), DrawPreview(BuiltInPicture(picture)));
+    EXPECT_EQ(f.Find<ImagePage>("TabImage")->PreviewBitmap(), DrawPreview(BuiltInPicture(picture)));
   }
 }

@@ -6,9 +6,15 @@
 #include <QFile>
 #include <QLineEdit>
 
-#include "FormFixture.h"
+#include "WindowFixture.h"
+#include "app/ImagePage.h"
+#include "app/PageContext.h"
 #include "app/Startup.h"
 #include "link/PreciseDelay.h"
+
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::app;
 
 namespace {
 
@@ -28,36 +34,36 @@ struct WithoutPreciseTimer {
 }  // namespace
 
 TEST(Startup, SetsListsAndCornersAndRemovesTheTemporaryPicture) {
-  FormFixture f;
-  EXPECT_FALSE(f.form->TerminationRequested());
+  WindowFixture f;
+  EXPECT_FALSE(f.window->TerminationRequested());
   EXPECT_TRUE(f.desktop.messages.isEmpty());
-  EXPECT_EQ(f.form->ComboCircleRadius->currentText(), QStringLiteral("10"));
-  EXPECT_EQ(f.form->ComboDmaBreak->currentText(), QStringLiteral("0"));
-  EXPECT_EQ(f.form->ComboDmaContinue->currentText(), QStringLiteral("1"));
-  EXPECT_EQ(f.form->EditImageWidth->text(), QStringLiteral("40"));
-  EXPECT_EQ(f.form->EditImageHeight->text(), QStringLiteral("40"));
-  EXPECT_EQ(f.form->PreviewBitmap().size(), QSize(40, 40));
-  EXPECT_FALSE(QFile::exists(f.form->AppDirectory() + QStringLiteral("ImageOsd.bmp")));
+  EXPECT_EQ(f.Find<QComboBox>("ComboCircleRadius")->currentText(), QStringLiteral("10"));
+  EXPECT_EQ(f.Find<QComboBox>("ComboDmaBreak")->currentText(), QStringLiteral("0"));
+  EXPECT_EQ(f.Find<QComboBox>("ComboDmaContinue")->currentText(), QStringLiteral("1"));
+  EXPECT_EQ(f.Find<QLineEdit>("EditImageWidth")->text(), QStringLiteral("40"));
+  EXPECT_EQ(f.Find<QLineEdit>("EditImageHeight")->text(), QStringLiteral("40"));
+  EXPECT_EQ(f.Find<ImagePage>("TabImage")->PreviewBitmap().size(), QSize(40, 40));
+  EXPECT_FALSE(QFile::exists(f.window->Context().AppDirectory() + QStringLiteral("ImageOsd.bmp")));
   EXPECT_TRUE(QDir(f.folder.path()).isEmpty());
-  EXPECT_EQ(QGuiApplication::applicationDisplayName(), f.form->windowTitle());
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), f.window->windowTitle());
   EXPECT_FALSE(f.link.IsOpen());
 }
 
 TEST(Startup, WithoutAPreciseTimerTheProgramEnds) {
   WithoutPreciseTimer noTimer;
-  FormFixture f;
-  EXPECT_TRUE(f.form->TerminationRequested());
+  WindowFixture f;
+  EXPECT_TRUE(f.window->TerminationRequested());
   EXPECT_EQ(f.desktop.messages, QStringList{QStringLiteral("系统没有精确定时器，程序异常终止！")});
   // The steps after the check did not run: no preview was made.
-  EXPECT_TRUE(f.form->PreviewBitmap().isNull());
+  EXPECT_TRUE(f.Find<ImagePage>("TabImage")->PreviewBitmap().isNull());
   EXPECT_TRUE(QDir(f.folder.path()).isEmpty());
 }
 
 TEST(Startup, AFolderThatCannotTakeThePreviewEndsTheProgram) {
   QTemporaryDir base;
   // A folder that does not exist cannot be written, even by root.
-  FormFixture f(QDir::toNativeSeparators(base.path() + QStringLiteral("/missing/")));
-  EXPECT_TRUE(f.form->TerminationRequested());
+  WindowFixture f(QDir::toNativeSeparators(base.path() + QStringLiteral("/missing/")));
+  EXPECT_TRUE(f.window->TerminationRequested());
   EXPECT_EQ(f.desktop.messages, QStringList{QStringLiteral("初始化演示图象失败！")});
 }
 
@@ -66,7 +72,7 @@ TEST(Startup, RunReturnsAtOnceWhenStartupFailed) {
   ScriptedLink link;
   ScriptedDesktop desktop;
   QTemporaryDir folder;
-  Form1Setup setup{folder.path() + QStringLiteral("/"), &link, {}, &desktop};
+  WindowSetup setup{folder.path() + QStringLiteral("/"), &link, {}, &desktop};
   // Would block in the event loop if the window were served.
   EXPECT_NE(RunOsdBench(*qApp, setup), 0);
   EXPECT_EQ(desktop.messages.size(), 1);

@@ -5,48 +5,71 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QInputMethodEvent>
-#include <QMouseEvent>
 #include <QTest>
 
-#include "FormFixture.h"
+#include "WindowFixture.h"
+#include "app/ControlPage.h"
 #include "app/GbkLimitValidator.h"
 
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::app;
+
 TEST(WindowEvents, SpacingScrollsShowTheirValueAtOnce) {
-  FormFixture f;
-  f.form->ScrollStringColumn->setValue(9);
-  f.form->ScrollStringRow->setValue(15);
-  EXPECT_EQ(f.form->LabelStringColumn->text(), QStringLiteral("9"));
-  EXPECT_EQ(f.form->LabelStringRow->text(), QStringLiteral("15"));
+  WindowFixture f;
+  f.Find<QScrollBar>("ScrollStringColumn")->setValue(9);
+  f.Find<QScrollBar>("ScrollStringRow")->setValue(15);
+  EXPECT_EQ(f.Find<QLabel>("LabelStringColumn")->text(), QStringLiteral("9"));
+  EXPECT_EQ(f.Find<QLabel>("LabelStringRow")->text(), QStringLiteral("15"));
 }
 
 TEST(WindowEvents, AreaPresetsSetChecksAndCorners) {
-  FormFixture f;
-  f.form->BtnFillSet->click();
-  EXPECT_FALSE(f.form->CheckClearFront->isChecked());
-  EXPECT_FALSE(f.form->CheckClearBack->isChecked());
-  EXPECT_TRUE(f.form->CheckFillFront->isChecked());
-  EXPECT_TRUE(f.form->CheckFillBack->isChecked());
-  f.form->BtnClearSet->click();
-  EXPECT_TRUE(f.form->CheckClearFront->isChecked());
-  EXPECT_TRUE(f.form->CheckClearBack->isChecked());
-  EXPECT_FALSE(f.form->CheckFillFront->isChecked());
-  EXPECT_FALSE(f.form->CheckFillBack->isChecked());
+  WindowFixture f;
+  f.Find<QPushButton>("BtnFillSet")->click();
+  EXPECT_FALSE(f.Find<QCheckBox>("CheckClearFront")->isChecked());
+  EXPECT_FALSE(f.Find<QCheckBox>("CheckClearBack")->isChecked());
+  EXPECT_TRUE(f.Find<QCheckBox>("CheckFillFront")->isChecked());
+  EXPECT_TRUE(f.Find<QCheckBox>("CheckFillBack")->isChecked());
+  f.Find<QPushButton>("BtnClearSet")->click();
+  EXPECT_TRUE(f.Find<QCheckBox>("CheckClearFront")->isChecked());
+  EXPECT_TRUE(f.Find<QCheckBox>("CheckClearBack")->isChecked());
+  EXPECT_FALSE(f.Find<QCheckBox>("CheckFillFront")->isChecked());
+  EXPECT_FALSE(f.Find<QCheckBox>("CheckFillBack")->isChecked());
 
-  for (QLineEdit* edit : {f.form->EditClearLeft, f.form->EditClearTop, f.form->EditClearRight,
-                          f.form->EditClearBottom})
+  for (QLineEdit* edit : {f.Find<QLineEdit>("EditClearLeft"), f.Find<QLineEdit>("EditClearTop"),
+                          f.Find<QLineEdit>("EditClearRight"), f.Find<QLineEdit>("EditClearBottom")})
     edit->setText(QStringLiteral("7"));
-  f.form->BtnScreenSet->click();
-  EXPECT_EQ(f.form->EditClearLeft->text(), QStringLiteral("0"));
-  EXPECT_EQ(f.form->EditClearTop->text(), QStringLiteral("0"));
-  EXPECT_EQ(f.form->EditClearRight->text(), QStringLiteral("575"));
-  EXPECT_EQ(f.form->EditClearBottom->text(), QStringLiteral("511"));
+  f.Find<QPushButton>("BtnScreenSet")->click();
+  EXPECT_EQ(f.Find<QLineEdit>("EditClearLeft")->text(), QStringLiteral("0"));
+  EXPECT_EQ(f.Find<QLineEdit>("EditClearTop")->text(), QStringLiteral("0"));
+  EXPECT_EQ(f.Find<QLineEdit>("EditClearRight")->text(), QStringLiteral("575"));
+  EXPECT_EQ(f.Find<QLineEdit>("EditClearBottom")->text(), QStringLiteral("511"));
+}
+
+TEST(WindowEvents, ClearingTheWholeScreenSetsTheAreaAndLeavesTheFillBoxes) {
+  WindowFixture f;
+  for (const char* name : {"CheckClearFront", "CheckClearBack", "CheckFillFront"})
+    f.Find<QCheckBox>(name)->setChecked(false);
+  f.Find<QCheckBox>("CheckFillBack")->setChecked(true);
+  for (const char* name : {"EditClearLeft", "EditClearTop", "EditClearRight", "EditClearBottom"})
+    f.Find<QLineEdit>(name)->setText(QStringLiteral("7"));
+  f.Find<ControlPage>("TabControl")->ClearWholeScreen();
+  EXPECT_TRUE(f.Find<QCheckBox>("CheckClearFront")->isChecked());
+  EXPECT_TRUE(f.Find<QCheckBox>("CheckClearBack")->isChecked());
+  EXPECT_FALSE(f.Find<QCheckBox>("CheckFillFront")->isChecked());
+  EXPECT_TRUE(f.Find<QCheckBox>("CheckFillBack")->isChecked());
+  EXPECT_EQ(f.Find<QLineEdit>("EditClearLeft")->text(), QStringLiteral("0"));
+  EXPECT_EQ(f.Find<QLineEdit>("EditClearTop")->text(), QStringLiteral("0"));
+  EXPECT_EQ(f.Find<QLineEdit>("EditClearRight")->text(), QStringLiteral("575"));
+  EXPECT_EQ(f.Find<QLineEdit>("EditClearBottom")->text(), QStringLiteral("511"));
 }
 
 namespace {
@@ -58,14 +81,14 @@ void SendMouse(QWidget* w, QEvent::Type type) {
 }  // namespace
 
 TEST(WindowEvents, DoubleClicksOnThePanelShowAndHideTheLibraryTest) {
-  FormFixture f;
-  SendMouse(f.form->PanelUserLib, QEvent::MouseButtonPress);
-  SendMouse(f.form->PanelUserLib, QEvent::MouseButtonRelease);
-  EXPECT_TRUE(f.form->GroupUserLib->isHidden());
-  SendMouse(f.form->PanelUserLib, QEvent::MouseButtonDblClick);
-  EXPECT_FALSE(f.form->GroupUserLib->isHidden());
-  SendMouse(f.form->PanelUserLib, QEvent::MouseButtonDblClick);
-  EXPECT_TRUE(f.form->GroupUserLib->isHidden());
+  WindowFixture f;
+  SendMouse(f.Find<QFrame>("PanelUserLib"), QEvent::MouseButtonPress);
+  SendMouse(f.Find<QFrame>("PanelUserLib"), QEvent::MouseButtonRelease);
+  EXPECT_TRUE(f.Find<QGroupBox>("GroupUserLib")->isHidden());
+  SendMouse(f.Find<QFrame>("PanelUserLib"), QEvent::MouseButtonDblClick);
+  EXPECT_FALSE(f.Find<QGroupBox>("GroupUserLib")->isHidden());
+  SendMouse(f.Find<QFrame>("PanelUserLib"), QEvent::MouseButtonDblClick);
+  EXPECT_TRUE(f.Find<QGroupBox>("GroupUserLib")->isHidden());
 }
 
 TEST(EditLimits, CountGbkBytesAndRefuseWhatGbkCannotEncode) {
@@ -87,8 +110,8 @@ TEST(EditLimits, CountGbkBytesAndRefuseWhatGbkCannotEncode) {
 }
 
 TEST(EditLimits, TypingStopsAtTheLimit) {
-  FormFixture f;
-  QLineEdit* edit = f.form->EditSwitchLowString;  // 20 bytes
+  WindowFixture f;
+  QLineEdit* edit = f.Find<QLineEdit>("EditSwitchLowString");  // 20 bytes
   edit->clear();
   // Chinese arrives from the input method, one committed character at a time.
   for (QChar c : QString::fromUtf8("一二三四五六七八九十ab")) {
@@ -103,35 +126,35 @@ TEST(EditLimits, TypingStopsAtTheLimit) {
 }
 
 TEST(WindowEvents, EnterRunsTheSearchUnlessAControlTakesIt) {
-  FormFixture f;
-  QSignalSpy searches(f.form->BtnSearchCmd, &QPushButton::clicked);
-  QTest::keyClick(f.form->EditStringLeft, Qt::Key_Return);
-  QTest::keyClick(f.form->UartBaud, Qt::Key_Enter);
+  WindowFixture f;
+  QSignalSpy searches(f.Find<QPushButton>("BtnSearchCmd"), &QPushButton::clicked);
+  QTest::keyClick(f.Find<QLineEdit>("EditStringLeft"), Qt::Key_Return);
+  QTest::keyClick(f.Find<QComboBox>("UartBaud"), Qt::Key_Enter);
   EXPECT_EQ(searches.count(), 2);
   // The record is typed into like any text; Enter there is a new line.
-  QTest::keyClick(f.form->MemoProtocol, Qt::Key_Return);
+  QTest::keyClick(f.Find<QPlainTextEdit>("MemoProtocol"), Qt::Key_Return);
   EXPECT_EQ(searches.count(), 2);
 }
 
 TEST(WindowEvents, EnterOnAFocusedButtonClicksThatButton) {
-  FormFixture f;
-  f.form->show();
-  QApplication::setActiveWindow(f.form.get());
-  QSignalSpy searches(f.form->BtnSearchCmd, &QPushButton::clicked);
-  QSignalSpy presets(f.form->BtnConfigNtsc, &QPushButton::clicked);
-  f.form->BtnConfigNtsc->setFocus();
-  QTest::keyClick(f.form->BtnConfigNtsc, Qt::Key_Return);
+  WindowFixture f;
+  f.window->show();
+  QApplication::setActiveWindow(f.window.get());
+  QSignalSpy searches(f.Find<QPushButton>("BtnSearchCmd"), &QPushButton::clicked);
+  QSignalSpy presets(f.Find<QPushButton>("BtnConfigNtsc"), &QPushButton::clicked);
+  f.Find<QPushButton>("BtnConfigNtsc")->setFocus();
+  QTest::keyClick(f.Find<QPushButton>("BtnConfigNtsc"), Qt::Key_Return);
   EXPECT_EQ(presets.count(), 1);
   EXPECT_EQ(searches.count(), 0);
-  EXPECT_EQ(f.form->EditRowOffsetEx->text(), QStringLiteral("1"));
+  EXPECT_EQ(f.Find<QLineEdit>("EditRowOffsetEx")->text(), QStringLiteral("1"));
 }
 
 TEST(WindowEvents, ACloseWaitsWhileALongActionRuns) {
-  FormFixture f;
-  f.form->show();
-  f.form->setEnabled(false);  // as during a font library download
-  EXPECT_FALSE(f.form->close());
-  EXPECT_TRUE(f.form->isVisible());
-  f.form->setEnabled(true);
-  EXPECT_TRUE(f.form->close());
+  WindowFixture f;
+  f.window->show();
+  f.window->setEnabled(false);  // as during a font library download
+  EXPECT_FALSE(f.window->close());
+  EXPECT_TRUE(f.window->isVisible());
+  f.window->setEnabled(true);
+  EXPECT_TRUE(f.window->close());
 }

@@ -4,50 +4,41 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
-
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <QTabWidget>
+#include <QTest>
 
-#include "ScriptedDesktop.h"
-#include "ScriptedLink.h"
-#include "app/AppDirectory.h"
+#include "Acknowledgement.h"
+#include "WindowFixture.h"
 #include "app/BlockPage.h"
-#include "app/Form1.h"
 #include "blocks/BlockInit.h"
+
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::blocks;
+using namespace osd::app;
 
 namespace {
 
-// The main window after start-up, on a scripted link and desktop, with its
-// controls at hand by name.
-struct Page {
-  QTemporaryDir folder;
-  ScriptedLink link;
-  ScriptedDesktop desktop;
-  std::unique_ptr<TForm1> window = std::make_unique<TForm1>(
-      Form1Setup{AppDirectoryFrom(folder.path()), &link, [](const QString&) { return QString(); }, &desktop});
-  BlockPage& blocks = BlockPage::Of(*window);
+// The main window after start-up, with its information-area page at hand.
+struct Page : WindowFixture {
+  const BlockPage& blocks = *Find<BlockPage>("TabBlock");
 
-  template <typename T = QLineEdit>
-  T* Get(const char* name) {
-    T* control = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-  }
-  QString Text(const char* name) { return Get(name)->text(); }
-  void Type(const char* name, const QString& text) { Get(name)->setText(text); }
+  QString Text(const char* name) { return Find<QLineEdit>(name)->text(); }
+  void Type(const char* name, const QString& text) { Find<QLineEdit>(name)->setText(text); }
   void Show(int page, const char* selector, int index) {
-    Get<QTabWidget>("PageBlock")->setCurrentIndex(page);
-    Get<QComboBox>(selector)->setCurrentIndex(index);
+    Find<QTabWidget>("PageBlock")->setCurrentIndex(page);
+    Find<QComboBox>(selector)->setCurrentIndex(index);
   }
+  void ClickTextFile() { QTest::mouseClick(Find<QLineEdit>("EditTextFile"), Qt::LeftButton); }
 };
 
 TEST(BlockPage, StartUpShowsTheDateRecord) {
   Page p;
-  EXPECT_EQ(&BlockPage::Of(*p.window), &p.blocks);
-  EXPECT_EQ(p.Get<QTabWidget>("PageBlock")->currentIndex(), 0);
-  EXPECT_EQ(p.Get<QComboBox>("ComboDateTimeSelect")->currentIndex(), 0);
+  EXPECT_EQ(p.window->findChildren<BlockPage*>().size(), 1);
+  EXPECT_EQ(p.Find<QTabWidget>("PageBlock")->currentIndex(), 0);
+  EXPECT_EQ(p.Find<QComboBox>("ComboDateTimeSelect")->currentIndex(), 0);
   EXPECT_EQ(p.Text("ComboDateTimeFormat"), "xx/xx/xx");
   EXPECT_EQ(p.Text("EditBlockLeft"), "422");
   EXPECT_EQ(p.Text("EditBlockTop"), "10");
@@ -92,7 +83,7 @@ TEST(BlockPage, CorrectionsShowInTheEditAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.control) + " <- " + c.typed.toStdString());
     Page p;
-    p.Get<QTabWidget>("PageBlock")->setCurrentIndex(c.page);
+    p.Find<QTabWidget>("PageBlock")->setCurrentIndex(c.page);
     p.Type(c.control, c.typed);
     EXPECT_EQ(p.Text(c.control), c.shown);
   }
@@ -112,19 +103,19 @@ TEST(BlockPage, EveryChangeIsStoredInTheSelectedRecordOnly) {
   p.Show(0, "ComboDateTimeSelect", 1);
   EXPECT_EQ(p.Text("EditBlockTop"), "54");
   EXPECT_EQ(p.Text("ComboDateTimeFormat"), "xx:xx:xx");
-  p.Get<QComboBox>("ComboBlockColor2")->setCurrentIndex(5);
+  p.Find<QComboBox>("ComboBlockColor2")->setCurrentIndex(5);
   EXPECT_EQ(p.blocks.records().dateTime[1].header.attributes2, 0x95);
   EXPECT_EQ(p.blocks.records().dateTime[0].header.attributes2, 0x91);
 
   p.Show(0, "ComboDateTimeSelect", 0);
-  EXPECT_EQ(p.Get<QComboBox>("ComboBlockColor2")->currentIndex(), 1);
+  EXPECT_EQ(p.Find<QComboBox>("ComboBlockColor2")->currentIndex(), 1);
   EXPECT_EQ(p.Text("EditBlockTop"), "10");
   EXPECT_EQ(p.Text("EditBlockRight"), "575");
   EXPECT_EQ(p.Text("ComboDateTimeFormat"), "xx/xx/xx");
 
-  p.Get<QAbstractSlider>("ScrollBlockRow")->setValue(5);
+  p.Find<QAbstractSlider>("ScrollBlockRow")->setValue(5);
   EXPECT_EQ(p.blocks.records().dateTime[0].header.spacing, 0x52);
-  EXPECT_EQ(p.Get<QLabel>("LabelBlockRow")->text(), "5");
+  EXPECT_EQ(p.Find<QLabel>("LabelBlockRow")->text(), "5");
 }
 
 TEST(BlockPage, ChoosingAnotherAreaShowsItWithoutStoring) {
@@ -145,27 +136,25 @@ TEST(BlockPage, ChoosingAnotherAreaShowsItWithoutStoring) {
 
 TEST(BlockPage, TheButtonSendsTheSelectedRecord) {
   Page p;
-  p.link.onWrite = [](ScriptedLink& l, std::span<const uint8_t> w) {
-    l.Incoming({0x55, 0xAA, w[2], 0x01, 0x01, static_cast<uint8_t>(w[2] + 2)});
-  };
+  AcknowledgeEveryFrame(p.link, 1);
   p.Show(0, "ComboDateTimeSelect", 1);
-  p.Get<QPushButton>("BtnBlockCmd")->click();
+  p.Find<QPushButton>("BtnBlockCmd")->click();
   ASSERT_EQ(p.link.writes.size(), 1u);
   EXPECT_EQ(p.link.writes[0][4], 1);
   EXPECT_EQ(p.link.writes[0].back(), 0xA2);
-  EXPECT_EQ(p.Get<QLabel>("StatusLine")->text(), "设置时间命令成功：请查看通信数据记录以获得更多信息");
-  EXPECT_TRUE(p.Get<QPlainTextEdit>("MemoProtocol")->toPlainText().contains("【设置时间命令】\n发送：55 AA 04 21 01 "))
-      << p.Get<QPlainTextEdit>("MemoProtocol")->toPlainText().toStdString();
+  EXPECT_EQ(p.Find<QLabel>("StatusLine")->text(), "设置时间命令成功：请查看通信数据记录以获得更多信息");
+  EXPECT_TRUE(p.Find<QPlainTextEdit>("MemoProtocol")->toPlainText().contains("【设置时间命令】\n发送：55 AA 04 21 01 "))
+      << p.Find<QPlainTextEdit>("MemoProtocol")->toPlainText().toStdString();
 }
 
 TEST(BlockPage, ChoosingATextFileStoresItInTheSelectedArea) {
   Page p;
   p.Show(3, "ComboTextSelect", 1);
   p.desktop.files = {"/data/second.txt", ""};
-  p.window->EditTextFileClick();
+  p.ClickTextFile();
   EXPECT_EQ(p.Text("EditTextFile"), "/data/second.txt");
   EXPECT_EQ(p.blocks.records().texts[1].fileName, "/data/second.txt");
-  p.window->EditTextFileClick();  // cancelled
+  p.ClickTextFile();  // cancelled
   EXPECT_EQ(p.Text("EditTextFile"), "/data/second.txt");
   EXPECT_EQ(p.desktop.dialogTitles.first(), "打开广告文本文件");
   EXPECT_EQ(p.blocks.records().texts[0].fileName, "");

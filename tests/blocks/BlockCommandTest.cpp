@@ -3,19 +3,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "Acknowledgement.h"
 #include "RecordingSinks.h"
 #include "blocks/BlockCommand.h"
 #include "blocks/BlockFrame.h"
 #include "blocks/BlockInit.h"
 #include "blocks/BlockSaveLoad.h"
+#include "link/Protocol.h"
+
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::blocks;
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-void Ack(ScriptedLink& link, uint8_t code) {
-  link.Incoming({0x55, 0xAA, code, 0x01, 0x01, static_cast<uint8_t>(code + 2)});
-}
 
 struct Started {
   BlockRecords records;
@@ -23,7 +25,7 @@ struct Started {
   ScriptedBench s;
   Started() {
     BlockAllInit(records, controls);
-    s.link.onWrite = [](ScriptedLink& l, std::span<const uint8_t> w) { Ack(l, w[2]); };
+    AcknowledgeEveryFrame(s.link, 1);
   }
   void Edit(const std::function<void(BlockPageControls&)>& change) {
     change(controls);
@@ -87,7 +89,7 @@ TEST(BlockCommand, FailuresShowOneMessage) {
        "通信失败：请检查串口是否存在或被其他程序占用", 0},
       {"short write", [](ScriptedLink& l) { l.writeLimit = 3; }, "设置日期命令失败：发送命令失败", 2},
       {"no reply", [](ScriptedLink& l) { l.onWrite = nullptr; }, "设置日期命令失败：接收响应失败", 3},
-      {"other code", [](ScriptedLink& l) { l.onWrite = [](ScriptedLink& x, auto) { Ack(x, 0x03); }; },
+      {"other code", [](ScriptedLink& l) { l.onWrite = [](ScriptedLink& x, auto) { Acknowledge(x, 0x03, 1); }; },
        "设置日期命令失败：接收响应失败", 3},
   };
   for (const Case& c : cases) {
@@ -168,7 +170,7 @@ TEST(BlockCommand, TextAreaDownloadsItsFileFirst) {
   QList<bool> busyWhileSending;
   ok.s.link.onWrite = [&](ScriptedLink& l, std::span<const uint8_t> w) {
     busyWhileSending << ok.s.desktop.busy;
-    Ack(l, w[2]);
+    Acknowledge(l, w[2], 1);
   };
   ok.Send(kTextPage, 0);
   EXPECT_EQ(busyWhileSending, QList<bool>(5, true));
@@ -177,7 +179,7 @@ TEST(BlockCommand, TextAreaDownloadsItsFileFirst) {
   ASSERT_EQ(ok.s.link.writes.size(), 5u);  // erase, three blocks, the area
   EXPECT_EQ(ok.s.link.writes[0][2], 0x0D);
   const Bytes& area = ok.s.link.writes.back();
-  EXPECT_EQ(area[2], kBlockCommandCode);
+  EXPECT_EQ(area[2], kInfoArea);
   EXPECT_EQ(area[4], 9);  // area number of 文本区1
   EXPECT_EQ(Hex(Bytes(area.begin() + 4 + 21, area.begin() + 4 + 33)), "00 00 01 2C 00 00 00 00 00 1F E0 00");
   EXPECT_EQ(ok.s.sinks.lastStatus(), "文本区1命令成功：请查看通信数据记录以获得更多信息");
@@ -195,7 +197,7 @@ TEST(BlockCommand, ChoosingATextFile) {
   EXPECT_EQ(ChooseTextFile(desktop), std::optional<QString>("/home/u/a.txt"));
   EXPECT_EQ(ChooseTextFile(desktop), std::nullopt);
   EXPECT_EQ(desktop.dialogTitles, (QStringList{"打开广告文本文件", "打开广告文本文件"}));
-  EXPECT_EQ(desktop.dialogFilters, (QList<int>{1, 1}));
+  EXPECT_EQ(desktop.dialogKinds, (QList<FileKind>{FileKind::Text, FileKind::Text}));
 }
 
 }  // namespace

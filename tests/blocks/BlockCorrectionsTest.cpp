@@ -2,6 +2,8 @@
 
 #include "blocks/BlockCorrections.h"
 
+using namespace osd::blocks;
+
 namespace {
 
 struct NumberCase {

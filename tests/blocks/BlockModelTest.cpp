@@ -3,6 +3,8 @@
 #include "blocks/BlockInit.h"
 #include "blocks/BlockSaveLoad.h"
 
+using namespace osd::blocks;
+
 namespace {
 
 struct Started {

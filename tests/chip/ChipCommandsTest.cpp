@@ -3,24 +3,23 @@
 #include <functional>
 #include <vector>
 
+#include "Acknowledgement.h"
 #include "RecordingSinks.h"
 #include "chip/ClockCommand.h"
 #include "chip/ControlCommand.h"
 #include "chip/DisplayParameters.h"
+
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::chip;
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 using Command = std::function<bool(ScriptedBench&)>;
 
-// The chip's acknowledgement of code, with a payload byte commands ignore.
-void Acknowledge(ScriptedLink& link, uint8_t code, uint8_t value = 0x37) {
-  link.Incoming({0x55, 0xAA, code, 0x01, value, static_cast<uint8_t>(code + 1 + value)});
-}
-
-void AcknowledgeEveryFrame(ScriptedLink& link) {
-  link.onWrite = [](ScriptedLink& l, std::span<const uint8_t> w) { Acknowledge(l, w[2]); };
-}
+// A payload byte of the acknowledgement that these commands ignore.
+constexpr uint8_t kIgnored = 0x37;
 
 QString Succeeded(const QString& operation) { return operation + "成功：请查看通信数据记录以获得更多信息"; }
 
@@ -58,7 +57,7 @@ TEST(ChipCommands, SendTheirFramesAndReportSuccess) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedBench s;
-    AcknowledgeEveryFrame(s.link);
+    AcknowledgeEveryFrame(s.link, kIgnored);
     EXPECT_TRUE(c.run(s));
     EXPECT_EQ(s.link.written, c.frame);
     EXPECT_EQ(s.sinks.statuses, c.statuses);
@@ -121,7 +120,9 @@ TEST(ChipCommands, FailuresGiveTheirMessageAndClose) {
       {"short write", [](ScriptedLink& l) { l.writeLimit = 3; }, "发送命令失败", 2},
       {"no reply", [](ScriptedLink&) {}, "接收响应失败", 3},
       {"wrong code",
-       [](ScriptedLink& l) { l.onWrite = [](ScriptedLink& x, auto w) { Acknowledge(x, (w[2] + 1) & 0x0F); }; },
+       [](ScriptedLink& l) {
+         l.onWrite = [](ScriptedLink& x, auto w) { Acknowledge(x, (w[2] + 1) & 0x0F, kIgnored); };
+       },
        "接收响应失败", 3},
   };
   for (const CommandCase& command : commands) {
@@ -141,7 +142,7 @@ TEST(ChipCommands, FailuresGiveTheirMessageAndClose) {
 
 TEST(ClockCommand, ReadsTheClockOnceAfterOpeningThePort) {
   ScriptedBench s;
-  AcknowledgeEveryFrame(s.link);
+  AcknowledgeEveryFrame(s.link, kIgnored);
   int reads = 0;
   const LocalClock clock = [&] {
     ++reads;

@@ -3,7 +3,11 @@
 #include <map>
 
 #include "RecordingSinks.h"
-#include "link/DeviceSearch.h"
+#include "chip/DeviceSearch.h"
+
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::chip;
 
 namespace {
 

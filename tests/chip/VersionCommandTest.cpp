@@ -6,6 +6,10 @@
 #include "RecordingSinks.h"
 #include "chip/VersionCommand.h"
 
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::chip;
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;

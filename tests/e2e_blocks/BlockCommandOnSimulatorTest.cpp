@@ -9,6 +9,11 @@
 #include "link/SerialLink.h"
 #include "sim/SimulatorHost.h"
 
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::blocks;
+using namespace osd::sim;
+
 namespace {
 
 const QString kDateFrame =

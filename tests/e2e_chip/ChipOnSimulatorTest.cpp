@@ -5,11 +5,16 @@
 #include "RecordingSinks.h"
 #include "chip/ClockCommand.h"
 #include "chip/ControlCommand.h"
+#include "chip/DeviceSearch.h"
 #include "chip/DisplayParameters.h"
 #include "chip/VersionCommand.h"
-#include "link/DeviceSearch.h"
 #include "link/SerialLink.h"
 #include "sim/SimulatorHost.h"
+
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::chip;
+using namespace osd::sim;
 
 namespace {
 

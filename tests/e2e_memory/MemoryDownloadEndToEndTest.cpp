@@ -12,10 +12,14 @@
 #include "memory/StaticProgramDownload.h"
 #include "sim/SimulatorHost.h"
 
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::memory;
+using namespace osd::sim;
+
 namespace {
 
 constexpr int kRate = 115200;
-constexpr int kRateIndex = 4;
 
 SimulatorOptions Chip(int capacityCode = 1) {
   SimulatorOptions options;
@@ -63,7 +67,7 @@ TEST(MemoryEndToEnd, ExternalFontLibraryLandsInExternalMemory) {
   Tool tool(chip);
   tool.desktop.files.push_back(Save(dir, "ext.font", library));
 
-  DownloadExternalFont(tool.bench, {.memoryCapacity = 1, .baudIndex = kRateIndex});
+  DownloadExternalFont(tool.bench, {.memoryCapacity = 1});
 
   EXPECT_EQ(tool.sinks.lastStatus(), kFontSuccess);
   EXPECT_EQ(tool.sinks.lines, (QStringList{"【外部字库下载命令】", "正在擦除存储器...", "擦除存储器成功",
@@ -82,7 +86,7 @@ TEST(MemoryEndToEnd, InternalFontLibraryLandsAfterTheProgramArea) {
   Tool tool(chip);
   tool.desktop.files.push_back(Save(dir, "int.font", library));
 
-  DownloadInternalFont(tool.bench, {.memoryCapacity = 0, .baudIndex = kRateIndex});
+  DownloadInternalFont(tool.bench, {.memoryCapacity = 0});
 
   EXPECT_EQ(tool.sinks.lastStatus(), kFontSuccess);
   EXPECT_EQ(tool.sinks.lines,
@@ -102,7 +106,7 @@ TEST(MemoryEndToEnd, ARefusedBlockEndsTheDownload) {
   Tool tool(chip);
   tool.desktop.files.push_back(Save(dir, "ext.font", FontLibrary(4096)));
 
-  DownloadExternalFont(tool.bench, {.memoryCapacity = 1, .baudIndex = kRateIndex});
+  DownloadExternalFont(tool.bench, {.memoryCapacity = 1});
 
   EXPECT_EQ(tool.sinks.lastStatus(), "字库下载命令失败：写入存储器失败");
   EXPECT_EQ(tool.sinks.lines.last(2), (QStringList{"写入存储器失败", ""}));

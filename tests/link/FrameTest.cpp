@@ -7,6 +7,8 @@
 #include "link/Frame.h"
 #include "link/FrameBuffer.h"
 
+using namespace osd::link;
+
 namespace {
 
 std::vector<uint8_t> Framed(uint8_t code, std::vector<uint8_t> payload) {

@@ -4,6 +4,8 @@
 
 #include "link/PreciseDelay.h"
 
+using namespace osd::link;
+
 namespace {
 
 class BrokenCounter : public PreciseCounter {

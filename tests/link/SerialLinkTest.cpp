@@ -14,6 +14,8 @@
 #include "PseudoTerminal.h"
 #include "link/SerialLink.h"
 
+using namespace osd::link;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

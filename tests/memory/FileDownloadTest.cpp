@@ -6,6 +6,10 @@
 #include "MemoryChip.h"
 #include "memory/FileDownload.h"
 
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::memory;
+
 namespace {
 
 QString WriteText(const QTemporaryDir& dir, int64_t length) {

@@ -6,6 +6,10 @@
 #include "MemoryChip.h"
 #include "memory/FontDownload.h"
 
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::memory;
+
 namespace {
 
 const QString kSuccess = "字库下载命令成功：请查看通信数据记录以获得更多信息";
@@ -29,7 +33,7 @@ TEST(FontDownload, ChecksComeInTheirOrderWithTheirMessages) {
     const char* name;
     Target target;
     int capacity;
-    int baudIndex;
+    int rate;
     std::function<QString()> file;  // the dialog's answer; null: never asked
     QString status;                 // the last status; empty: none shown
   };
@@ -37,31 +41,32 @@ TEST(FontDownload, ChecksComeInTheirOrderWithTheirMessages) {
     return [&dir, length, head] { return WriteLibrary(dir, length, head); };
   };
   const Case cases[] = {
-      {"no external memory, before the baud check", External, 0, 0, nullptr, "字库下载失败：没有外部存储器"},
-      {"38400 refused", External, 1, 2, nullptr, "字库下载失败：通信速率至少要设置为57600bps以减少下载时间"},
-      {"38400 refused internally", Internal, 0, 2, nullptr, "字库下载失败：通信速率至少要设置为57600bps以减少下载时间"},
-      {"cancelled", External, 1, 3, [] { return QString(); }, ""},
-      {"missing file", External, 1, 3, [&dir] { return dir.filePath("none.font"); }, "字库下载失败：打开字库文件失败"},
-      {"4095 bytes", External, 1, 3, library(4095), kInvalid},
-      {"byte 0 of 11", External, 1, 3, library(4096, QByteArray("\x0BOSD", 4)), kInvalid},
-      {"byte 0 of 49", External, 1, 7, library(4096, QByteArray("\x31OSD", 4)), kInvalid},
-      {"lower-case letters", External, 1, 3, library(4096, QByteArray("\x18osd", 4)), kInvalid},
-      {"byte 0 of 12 at 57600", External, 1, 3, library(4096, QByteArray("\x0COSD", 4)), kSuccess},
-      {"byte 0 of 48 at 460800", External, 1, 7, library(4096, QByteArray("\x30OSD", 4)), kSuccess},
-      {"as large as 256K", External, 1, 3, library(262144), kSuccess},
-      {"larger than 256K", External, 1, 3, library(262145), "字库下载失败：字库文件超过存储器容量"},
-      {"internal ignores the memory size", Internal, 0, 3, library(4096), kSuccess},
-      {"internal header only", Internal, 0, 3, library(4), kSuccess},
-      {"internal, too short for a header", Internal, 0, 3, library(3), kInvalid},
-      {"internal largest", Internal, 0, 3, library(917440), kSuccess},
-      {"internal one byte more", Internal, 0, 3, library(917441), kInvalid},
+      {"no external memory, before the baud check", External, 0, 9600, nullptr, "字库下载失败：没有外部存储器"},
+      {"38400 refused", External, 1, 38400, nullptr, "字库下载失败：通信速率至少要设置为57600bps以减少下载时间"},
+      {"38400 refused internally", Internal, 0, 38400, nullptr, "字库下载失败：通信速率至少要设置为57600bps以减少下载时间"},
+      {"cancelled", External, 1, 57600, [] { return QString(); }, ""},
+      {"missing file", External, 1, 57600, [&dir] { return dir.filePath("none.font"); }, "字库下载失败：打开字库文件失败"},
+      {"4095 bytes", External, 1, 57600, library(4095), kInvalid},
+      {"byte 0 of 11", External, 1, 57600, library(4096, QByteArray("\x0BOSD", 4)), kInvalid},
+      {"byte 0 of 49", External, 1, 460800, library(4096, QByteArray("\x31OSD", 4)), kInvalid},
+      {"lower-case letters", External, 1, 57600, library(4096, QByteArray("\x18osd", 4)), kInvalid},
+      {"byte 0 of 12 at 57600", External, 1, 57600, library(4096, QByteArray("\x0COSD", 4)), kSuccess},
+      {"byte 0 of 48 at 460800", External, 1, 460800, library(4096, QByteArray("\x30OSD", 4)), kSuccess},
+      {"as large as 256K", External, 1, 57600, library(262144), kSuccess},
+      {"larger than 256K", External, 1, 57600, library(262145), "字库下载失败：字库文件超过存储器容量"},
+      {"internal ignores the memory size", Internal, 0, 57600, library(4096), kSuccess},
+      {"internal header only", Internal, 0, 57600, library(4), kSuccess},
+      {"internal, too short for a header", Internal, 0, 57600, library(3), kInvalid},
+      {"internal largest", Internal, 0, 57600, library(917440), kSuccess},
+      {"internal one byte more", Internal, 0, 57600, library(917441), kInvalid},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedBench s;
     AnswerFrames(s.link);
     if (c.file) s.desktop.files.push_back(c.file());
-    const FontDownloadInputs inputs{c.capacity, c.baudIndex};
+    s.bench.rate = c.rate;
+    const FontDownloadInputs inputs{c.capacity};
     const MemoryOutcome outcome =
         c.target == External ? DownloadExternalFont(s.bench, inputs) : DownloadInternalFont(s.bench, inputs);
     EXPECT_EQ(s.sinks.lastStatus(), c.status);
@@ -84,10 +89,10 @@ TEST(FontDownload, ExternalSuccessShowsProgressAndLeavesSixLines) {
   const QString path = WriteLibrary(dir, 32768);
   s.desktop.files.push_back(path);
   s.bench.rate = 115200;
-  DownloadExternalFont(s.bench, {.memoryCapacity = 2, .baudIndex = 4});
+  DownloadExternalFont(s.bench, {.memoryCapacity = 2});
 
   EXPECT_EQ(s.desktop.dialogTitles, QStringList{"打开外部字库文件"});
-  EXPECT_EQ(s.desktop.dialogFilters, QList<int>{2});
+  EXPECT_EQ(s.desktop.dialogKinds, QList<FileKind>{FileKind::Font});
   EXPECT_EQ(s.link.opened, QStringList{"COM1@115200"});
   EXPECT_EQ(s.sinks.statuses, (QStringList{"正在进行字库下载... 0%", "正在进行字库下载... 50%",
                                             "正在进行字库下载... 100%", kSuccess}));
@@ -110,7 +115,8 @@ TEST(FontDownload, InternalSuccessRedrawsEveryTenBlocksAndLeavesFiveLines) {
   ScriptedBench s;
   AnswerFrames(s.link);
   s.desktop.files.push_back(WriteLibrary(dir, 4800));
-  DownloadInternalFont(s.bench, {.memoryCapacity = 0, .baudIndex = 3});
+  s.bench.rate = 57600;
+  DownloadInternalFont(s.bench, {.memoryCapacity = 0});
 
   EXPECT_EQ(s.desktop.dialogTitles, QStringList{"打开内部字库文件"});
   EXPECT_EQ(s.sinks.statuses, (QStringList{"正在进行字库下载... 0%", "正在进行字库下载... 50%",
@@ -138,7 +144,8 @@ TEST(FontDownload, ARefusalLeavesTheWindowEnabledAndThePortClosed) {
     ScriptedBench s;
     AnswerFrames(s.link, c.refuseAt, Refusal::PayloadZero);
     s.desktop.files.push_back(path);
-    DownloadExternalFont(s.bench, {.memoryCapacity = 1, .baudIndex = 3});
+    s.bench.rate = 57600;
+    DownloadExternalFont(s.bench, {.memoryCapacity = 1});
     EXPECT_EQ(s.sinks.lastStatus(), c.status);
     EXPECT_EQ(s.sinks.lines.last(2), (QStringList{c.lastLine, ""}));
     EXPECT_EQ(s.link.writes.size(), static_cast<size_t>(c.refuseAt + 1));
@@ -153,7 +160,8 @@ TEST(FontDownload, APortThatCannotBeOpenedIsReportedBeforeTheWindowIsLocked) {
   ScriptedBench s;
   s.link.refuseOpen = true;
   s.desktop.files.push_back(WriteLibrary(dir, 4096));
-  DownloadExternalFont(s.bench, {.memoryCapacity = 1, .baudIndex = 3});
+  s.bench.rate = 57600;
+  DownloadExternalFont(s.bench, {.memoryCapacity = 1});
   EXPECT_EQ(s.sinks.statuses, QStringList{"通信失败：请检查串口是否存在或被其他程序占用"});
   EXPECT_TRUE(s.desktop.enabledChanges.isEmpty());
   EXPECT_TRUE(s.sinks.lines.isEmpty());

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "Acknowledgement.h"
 #include "RecordingSinks.h"
 
 // Plays the chip's side of memory downloads on a scripted link: every frame
@@ -20,24 +21,20 @@ struct SentFrame {
   int dataSize = 0;
 };
 
-inline void Acknowledge(ScriptedLink& link, uint8_t code, uint8_t value = 1) {
-  link.Incoming({0x55, 0xAA, code, 0x01, value, static_cast<uint8_t>(code + 1 + value)});
-}
-
 // Answers every frame; frame number refuseAt (0-based, erases included) gets
 // the refusal instead.
 inline void AnswerFrames(ScriptedLink& link, int refuseAt = -1, Refusal refusal = Refusal::None) {
   auto count = std::make_shared<int>(0);
   link.onWrite = [=](ScriptedLink& l, std::span<const uint8_t> w) {
     const uint8_t code = w[2] & 0x1F;
-    if ((*count)++ != refuseAt) return Acknowledge(l, code);
+    if ((*count)++ != refuseAt) return Acknowledge(l, code, 1);
     switch (refusal) {
       case Refusal::None:
-        return Acknowledge(l, code);
+        return Acknowledge(l, code, 1);
       case Refusal::PayloadZero:
         return Acknowledge(l, code, 0);
       case Refusal::OtherCode:
-        return Acknowledge(l, code == 0x0E ? 0x0D : 0x0E);
+        return Acknowledge(l, code == 0x0E ? 0x0D : 0x0E, 1);
       case Refusal::Silence:
         return;
     }

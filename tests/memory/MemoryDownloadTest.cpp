@@ -5,6 +5,10 @@
 #include "MemoryChip.h"
 #include "memory/DownloadPlans.h"
 
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::memory;
+
 namespace {
 
 std::span<const uint8_t> Span(const QByteArray& bytes) {

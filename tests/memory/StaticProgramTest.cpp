@@ -8,6 +8,10 @@
 #include "memory/StaticProgram.h"
 #include "memory/StaticProgramDownload.h"
 
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::memory;
+
 namespace {
 
 // A command line as hex text: 55 AA code N, N payload bytes, a checksum and
@@ -157,7 +161,7 @@ TEST(StaticProgramCommand, GeneratesSavesAndDownloads) {
   r.Run(QStringLiteral(OSD_TEST_DATA "/memory/commands.txt"));
 
   EXPECT_EQ(r.s.desktop.dialogTitles, QStringList{"打开静态命令文件"});
-  EXPECT_EQ(r.s.desktop.dialogFilters, QList<int>{1});
+  EXPECT_EQ(r.s.desktop.dialogKinds, QList<FileKind>{FileKind::Text});
   EXPECT_EQ(r.s.desktop.messages, QStringList{"已生成静态命令文件，是否立即下载？"});
   const QByteArray cfg = r.UserCfgBytes();
   ASSERT_EQ(cfg.size(), 16384);

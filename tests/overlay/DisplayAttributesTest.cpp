@@ -2,6 +2,8 @@
 
 #include "overlay/DisplayAttributes.h"
 
+using namespace osd::overlay;
+
 namespace {
 
 TEST(DisplayAttributes, ComposeAndSplit) {

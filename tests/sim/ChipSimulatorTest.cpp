@@ -5,6 +5,9 @@
 
 #include "SimTestFrames.h"
 
+using namespace osd::link;
+using namespace osd::sim;
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -101,7 +104,7 @@ TEST(ChipSimulatorTest, EachCommandIsAcknowledgedAndChangesItsState) {
   for (const CommandCase& c : Cases()) {
     SCOPED_TRACE(c.name);
     ChipSimulator chip;
-    EXPECT_EQ(Send(chip, c.code, c.payload), Ack(c.code, c.ackPayload));
+    EXPECT_EQ(Send(chip, c.code, c.payload), Acknowledgement(c.code, c.ackPayload));
     if (c.changed) {
       EXPECT_TRUE(c.changed(chip.state()));
     }
@@ -147,7 +150,7 @@ TEST(ChipSimulatorTest, FramesAtAForeignRateAreNotHeard) {
   EXPECT_TRUE(chip.Receive(frame, 19200).empty());
   // Half a frame at the wrong rate does not spoil the next one.
   chip.Receive(Bytes(frame.begin(), frame.begin() + 3), 19200);
-  EXPECT_EQ(Exchange(chip, frame), Ack(0x01, 1));
+  EXPECT_EQ(Exchange(chip, frame), Acknowledgement(0x01, 1));
 }
 
 TEST(ChipSimulatorTest, ReceiverSkipsNoiseAndDropsBadChecksums) {
@@ -156,11 +159,11 @@ TEST(ChipSimulatorTest, ReceiverSkipsNoiseAndDropsBadChecksums) {
   ++bad.back();
   EXPECT_TRUE(Exchange(chip, bad).empty());
   EXPECT_EQ(chip.state().commandCount, 0);
-  EXPECT_EQ(Exchange(chip, Join({0x00, 0x55, 0x55}, CommandFrame(0x01, {0x00}))), Ack(0x01, 1));
+  EXPECT_EQ(Exchange(chip, Join({0x00, 0x55, 0x55}, CommandFrame(0x01, {0x00}))), Acknowledgement(0x01, 1));
   // A frame split over several reads.
   const Bytes frame = CommandFrame(0x02, {0xC0, 0x88, 0x88});
   EXPECT_TRUE(chip.Receive(Bytes(frame.begin(), frame.begin() + 4), 9600).empty());
-  EXPECT_EQ(chip.Receive(Bytes(frame.begin() + 4, frame.end()), 9600).at(0).bytes, Ack(0x02, 1));
+  EXPECT_EQ(chip.Receive(Bytes(frame.begin() + 4, frame.end()), 9600).at(0).bytes, Acknowledgement(0x02, 1));
 }
 
 TEST(ChipSimulatorTest, LengthExtensionCarriesTheLongStringFrame) {
@@ -171,7 +174,7 @@ TEST(ChipSimulatorTest, LengthExtensionCarriesTheLongStringFrame) {
   ASSERT_EQ(frame.size(), 399u);
   EXPECT_EQ(frame[2], 0x28);
   EXPECT_EQ(frame.back(), 0x29);
-  EXPECT_EQ(Exchange(chip, frame), Ack(0x08, 1));
+  EXPECT_EQ(Exchange(chip, frame), Acknowledgement(0x08, 1));
 }
 
 TEST(ChipSimulatorTest, EraseRulesDecideWhichWritesAreTaken) {
@@ -202,15 +205,15 @@ TEST(ChipSimulatorTest, EraseRulesDecideWhichWritesAreTaken) {
       {"unknown write selector", 0x0E, Join({0x00, 0x03, 0x40, 0x00}, Repeat(16, 1)), 0},
   };
   ChipSimulator chip;
-  for (const Step& step : steps) EXPECT_EQ(Send(chip, step.code, step.payload), Ack(step.code, step.ack)) << step.what;
+  for (const Step& step : steps) EXPECT_EQ(Send(chip, step.code, step.payload), Acknowledgement(step.code, step.ack)) << step.what;
   EXPECT_EQ(chip.state().externalMemory.at(0x0FF000), 0x42);
   EXPECT_EQ(chip.state().internalMemory.at(0x3FFF), 7);
 }
 
 TEST(ChipSimulatorTest, WithoutExternalMemoryItsCommandsAreRefused) {
   ChipSimulator chip({.capacityCode = 0});
-  EXPECT_EQ(Send(chip, 0x0D, {0xC0, 0, 0, 0}), Ack(0x0D, 0));
-  EXPECT_EQ(Send(chip, 0x0D, {0x00, 0, 0, 0}), Ack(0x0D, 0));
+  EXPECT_EQ(Send(chip, 0x0D, {0xC0, 0, 0, 0}), Acknowledgement(0x0D, 0));
+  EXPECT_EQ(Send(chip, 0x0D, {0x00, 0, 0, 0}), Acknowledgement(0x0D, 0));
 }
 
 TEST(ChipSimulatorTest, WholeEraseWorkingTimeIsScaledFromTheChipsTable) {
@@ -227,11 +230,11 @@ TEST(ChipSimulatorTest, FaultsShapeTheAnswerOfTheirCommand) {
     Faults faults;
     Bytes second;  // the answer to the second communication test
   };
-  const Bytes ack = Ack(0x01, 1);
+  const Bytes ack = Acknowledgement(0x01, 1);
   const std::vector<FaultCase> cases = {
       {"no answer", {.silentAt = 2}, {}},
       {"bad checksum", {.badChecksumAt = 2}, {0x55, 0xAA, 0x01, 0x01, 0x01, 0x04}},
-      {"wrong code", {.wrongCodeAt = 2}, Ack(0x02, 1)},
+      {"wrong code", {.wrongCodeAt = 2}, Acknowledgement(0x02, 1)},
       {"7 bytes", {.longAnswerAt = 2}, {0x55, 0xAA, 0x01, 0x02, 0x01, 0x00, 0x04}},
       {"noise first", {.noiseAt = 2}, Join({0x00, 0xFF, 0x13, 0xA5}, ack)},
       {"every command", {.silentAt = Faults::kEvery}, {}},
@@ -253,9 +256,9 @@ TEST(ChipSimulatorTest, FaultFlagsForTheLineAndTheRefusedAddress) {
   const auto first = chip.Receive(CommandFrame(0x0D, {0xC0, 0, 0, 0}), 9600);
   EXPECT_TRUE(first.at(0).slow);
   EXPECT_FALSE(first.at(0).hangUp);
-  EXPECT_EQ(Send(chip, 0x0E, Join({0x80, 0, 0, 0}, Repeat(128, 1))), Ack(0x0E, 1));
+  EXPECT_EQ(Send(chip, 0x0E, Join({0x80, 0, 0, 0}, Repeat(128, 1))), Acknowledgement(0x0E, 1));
   const auto third = chip.Receive(CommandFrame(0x0E, Join({0x80, 0, 0x01, 0x00}, Repeat(128, 1))), 9600);
-  EXPECT_EQ(third.at(0).bytes, Ack(0x0E, 0));
+  EXPECT_EQ(third.at(0).bytes, Acknowledgement(0x0E, 0));
   EXPECT_TRUE(chip.state().externalMemory.erased(0x100));
 }
 

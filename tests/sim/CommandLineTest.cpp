@@ -2,6 +2,8 @@
 
 #include "sim/CommandLine.h"
 
+using namespace osd::sim;
+
 namespace {
 
 bool Parse(const QStringList& arguments, SimulatorOptions& options, QString& error) {

@@ -5,6 +5,9 @@
 #include "SimTestFrames.h"
 #include "sim/ScreenPicture.h"
 
+using namespace osd::link;
+using namespace osd::sim;
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -14,7 +17,7 @@ class DisplayTest : public ::testing::Test {
  protected:
   ChipSimulator chip;
 
-  void Run(uint8_t code, const Bytes& payload) { ASSERT_EQ(Send(chip, code, payload), Ack(code, 1)); }
+  void Run(uint8_t code, const Bytes& payload) { ASSERT_EQ(Send(chip, code, payload), Acknowledgement(code, 1)); }
   bool Fore(int x, int y) const { return chip.state().display.pixel(Plane::Foreground, x, y); }
   bool Back(int x, int y) const { return chip.state().display.pixel(Plane::Background, x, y); }
   void ExpectFore(std::initializer_list<Point> on, std::initializer_list<Point> off) const {
@@ -91,7 +94,7 @@ TEST_F(DisplayTest, DisplayMemoryCombineModes) {
   for (auto [mode, expected] : cases) {
     ChipSimulator fresh;
     Send(fresh, 0x0C, {0x01, 1, 0, 0, 10, 0xF0});  // background byte 10 = F0
-    EXPECT_EQ(Send(fresh, 0x0C, {static_cast<uint8_t>(mode | 1), 1, 0, 0, 10, 0x3C}), Ack(0x0C, 1));
+    EXPECT_EQ(Send(fresh, 0x0C, {static_cast<uint8_t>(mode | 1), 1, 0, 0, 10, 0x3C}), Acknowledgement(0x0C, 1));
     EXPECT_EQ(fresh.state().display.byteAt(Plane::Background, 10), expected) << int(mode);
   }
 }

@@ -9,10 +9,14 @@
 
 #include "RecordingSinks.h"
 #include "SimTestFrames.h"
+#include "command/Transaction.h"
 #include "link/PortMap.h"
 #include "link/SerialLink.h"
-#include "link/Transaction.h"
 #include "sim/SimulatorHost.h"
+
+using namespace osd::link;
+using namespace osd::command;
+using namespace osd::sim;
 
 namespace {
 

@@ -5,18 +5,18 @@
 
 #include "ScriptedDesktop.h"
 #include "ScriptedLink.h"
-#include "link/Bench.h"
-#include "link/Sinks.h"
+#include "command/Bench.h"
+#include "command/Sinks.h"
 
 // Keeps every status text and record line, for assertions.
-class RecordingSinks : public StatusSink, public LogSink {
+class RecordingSinks : public osd::command::StatusSink, public osd::command::LogSink {
  public:
   QStringList statuses;
   QStringList lines;
 
   void ShowStatus(const QString& text) override { statuses << text; }
   void LogBytes(const QString& prefix, int count, const uint8_t* bytes) override {
-    lines << FormatLogLine(prefix, count, bytes);
+    lines << osd::command::FormatLogLine(prefix, count, bytes);
   }
   QString lastStatus() const { return statuses.isEmpty() ? QString() : statuses.last(); }
 };
@@ -25,8 +25,8 @@ class RecordingSinks : public StatusSink, public LogSink {
 // wired into a Bench.
 struct ScriptedBench {
   ScriptedLink link;
-  std::unique_ptr<FrameBuffer> frames = std::make_unique<FrameBuffer>();
+  std::unique_ptr<osd::link::FrameBuffer> frames = std::make_unique<osd::link::FrameBuffer>();
   RecordingSinks sinks;
   ScriptedDesktop desktop;
-  Bench bench{link, *frames, sinks, sinks, desktop, QStringLiteral("COM1"), 9600};
+  osd::command::Bench bench{link, *frames, sinks, sinks, desktop, QStringLiteral("COM1"), 9600};
 };

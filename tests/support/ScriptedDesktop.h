@@ -3,16 +3,16 @@
 #include <QStringList>
 #include <deque>
 
-#include "link/Desktop.h"
+#include "command/Desktop.h"
 
 // Answers dialogs from a script and remembers what the command asked for.
-class ScriptedDesktop : public Desktop {
+class ScriptedDesktop : public osd::command::Desktop {
  public:
   std::deque<QString> files;   // answers of the open-file dialog ("" cancels)
   std::deque<bool> answers;    // answers of OK/Cancel boxes
 
   QStringList dialogTitles;
-  QList<int> dialogFilters;
+  QList<osd::command::FileKind> dialogKinds;
   QStringList messages;        // message boxes and questions, in order
   int paints = 0;
   int pendingEvents = 0;
@@ -20,10 +20,11 @@ class ScriptedDesktop : public Desktop {
   bool busy = false;
   QList<bool> enabledChanges;
   QList<int> progress;
+  int fronts = 0;
 
-  QString OpenFileDialog(const QString& title, int filterIndex) override {
+  QString OpenFileDialog(const QString& title, osd::command::FileKind kind) override {
     dialogTitles << title;
-    dialogFilters << filterIndex;
+    dialogKinds << kind;
     if (files.empty()) return {};
     QString f = files.front();
     files.pop_front();
@@ -45,4 +46,5 @@ class ScriptedDesktop : public Desktop {
   }
   void SetBusy(bool b) override { busy = b; }
   void ShowProgress(int percent) override { progress << percent; }
+  void BringToFront() override { ++fronts; }
 };

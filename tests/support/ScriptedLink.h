@@ -13,7 +13,7 @@
 // An in-memory port for protocol tests. Incoming traffic is a script of bytes
 // and silences; an empty read costs no real time but advances the link's own
 // clock by 100 ms, so time-outs are counted, not waited for.
-class ScriptedLink : public Port {
+class ScriptedLink : public osd::link::Port {
  public:
   // Bytes the chip will send, in order.
   void Incoming(std::span<const uint8_t> bytes);

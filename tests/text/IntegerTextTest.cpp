@@ -2,6 +2,8 @@
 
 #include "text/IntegerText.h"
 
+using namespace osd::text;
+
 namespace {
 
 struct Case {

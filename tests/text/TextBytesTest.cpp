@@ -2,6 +2,8 @@
 
 #include "text/TextBytes.h"
 
+using namespace osd::text;
+
 namespace {
 
 TEST(TextBytes, ChineseTakesTwoBytesAndAsciiOne) {

@@ -1,0 +1,209 @@
+#include "app/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/BitmapFile.h"
+#include "app/BlockPage.h"
+#include "app/ControlPage.h"
+#include "app/ImagePage.h"
+#include "app/ParameterGroup.h"
+#include "app/ProtocolRecord.h"
+#include "app/StatusLine.h"
+#include "app/StringPage.h"
+#include "app/SystemControlGroup.h"
+#include "app/UserPage.h"
+#include "app/WindowDesktop.h"
+#include "app/WindowRuntime.h"
+#include "app/WindowStyle.h"
+#include "link/PreciseDelay.h"
+#include "link/Protocol.h"
+#include "link/SerialLink.h"
+
+namespace osd::app {
+
+namespace {
+
+constexpr int kWindowWidth = 1000;
+constexpr int kWindowHeight = 700;
+constexpr int kLeftColumnWidth = 330;
+
+const QString kPreviewFile = QStringLiteral("ImageOsd.bmp");
+constexpr int kWhite = 1;
+
+}  // namespace
+
+MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
+    : QMainWindow(parent), appDirectory_(std::move(setup.appDirectory)), port_(setup.port) {
+  if (!port_) {
+    ownPort_ = std::make_unique<link::SerialLink>(setup.resolver ? setup.resolver
+                                                                 : link::FolderThenSystemPorts(appDirectory_));
+    port_ = ownPort_.get();
+  }
+  BuildFrame();
+  BuildStatusBar();
+  desktop_ = setup.desktop;
+  if (!desktop_) {
+    ownDesktop_ = std::make_unique<WindowDesktop>(*this, *progress_, appDirectory_);
+    desktop_ = ownDesktop_.get();
+  }
+  record_ = new ProtocolRecord;
+  runtime_ = std::make_unique<WindowRuntime>(*port_, *statusLine_, *record_, *desktop_, appDirectory_);
+  BuildRegions(std::move(setup.resolver));
+  RunStartup();
+}
+
+MainWindow::~MainWindow() = default;
+
+PageContext& MainWindow::Context() { return *runtime_; }
+
+void MainWindow::BuildFrame() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(style::kCaption);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFixedSize(kWindowWidth, kWindowHeight);
+  setFont(style::WindowFont());
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, style::kBackground);
+  setPalette(palette);
+  setAutoFillBackground(true);
+}
+
+void MainWindow::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("StatusBar"));
+  bar->setSizeGripEnabled(false);
+  const auto panel = [bar](QLabel* label, int width, int stretch) {
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(width);
+    if (stretch == 0) label->setFixedWidth(width);
+    bar->addWidget(label, stretch);
+  };
+  const auto named = [](const char* name, const QString& text) {
+    auto* label = new QLabel(text);
+    label->setObjectName(QLatin1String(name));
+    return label;
+  };
+  statusLine_ = new StatusLine(style::kWelcome);
+  panel(statusLine_, 600, 0);
+  progress_ = new QProgressBar;
+  progress_->setObjectName(QStringLiteral("StatusProgress"));
+  progress_->setRange(0, 100);
+  progress_->setFixedWidth(100);
+  progress_->hide();
+  bar->addWidget(progress_);
+  panel(named("StatusVersion", style::kVersion), 100, 0);
+  // The last panel takes what is left of the bar, so its text is never cut.
+  panel(named("StatusWeb", style::kWebAddress), 50, 1);
+}
+
+// The groups and the record on the left, the overlay pages on the right.
+void MainWindow::BuildRegions(link::PortResolver resolver) {
+  auto* central = new QWidget;
+  auto* columns = new QHBoxLayout(central);
+  columns->setContentsMargins(4, 4, 4, 0);
+  columns->setSpacing(6);
+
+  auto* left = new QVBoxLayout;
+  left->setSpacing(4);
+  systemControl_ = new SystemControlGroup(*runtime_, std::move(resolver));
+  runtime_->ReadChoicesFrom(*systemControl_);
+  auto* parameters = new ParameterGroup(*runtime_);
+  systemControl_->setFixedWidth(kLeftColumnWidth);
+  parameters->setFixedWidth(kLeftColumnWidth);
+  left->addWidget(systemControl_);
+  left->addWidget(parameters);
+  left->addWidget(record_, 1);
+  columns->addLayout(left);
+  columns->addWidget(BuildPages(), 1);
+  setCentralWidget(central);
+}
+
+QTabWidget* MainWindow::BuildPages() {
+  auto* pages = new QTabWidget;
+  pages->setObjectName(QStringLiteral("PageOsd"));
+  imagePage_ = new ImagePage(*runtime_);
+  const auto previewListChanged = [image = imagePage_] { image->ComboImageSelectChange(); };
+  auto* control = new ControlPage(*runtime_, previewListChanged);
+  auto* user = new UserPage(*runtime_, {[control] { control->ClearWholeScreen(); }, previewListChanged});
+  // A doubled "&" in a tab caption shows as one "&".
+  pages->addTab(new BlockPage(*runtime_), QStringLiteral("日期&&时间叠加"));
+  pages->addTab(new StringPage(*runtime_), QStringLiteral("字符串叠加"));
+  pages->addTab(imagePage_, QStringLiteral("图象&&光标叠加"));
+  pages->addTab(control, QStringLiteral("控制叠加"));
+  pages->addTab(user, QStringLiteral("其他应用&&演示"));
+  return pages;
+}
+
+void MainWindow::RunStartup() {
+  QGuiApplication::setApplicationDisplayName(style::kCaption);
+  if (!CheckPreciseTimer()) return;
+  port_->ClosePort();
+  if (CreatePreview()) imagePage_->ShowPreview();
+}
+
+bool MainWindow::CheckPreciseTimer() {
+  if (link::PreciseDelay(1)) return true;
+  FailStartup(QStringLiteral("系统没有精确定时器，程序异常终止！"));
+  return false;
+}
+
+// The working folder must take the preview's blank bitmap file, which is
+// read back and removed again.
+bool MainWindow::CreatePreview() {
+  const QString path = appDirectory_ + kPreviewFile;
+  if (!CreateBitmapFile(path, link::kFieldWidth, link::kFieldHeight, kWhite)) {
+    FailStartup(QStringLiteral("初始化演示图象失败！"));
+    return false;
+  }
+  QImageReader reader(path);
+  const QImage blank = reader.read();
+  const QString error = reader.errorString();
+  RemoveFile(path, false);
+  if (blank.isNull()) {
+    FailStartup(error);
+    return false;
+  }
+  return true;
+}
+
+void MainWindow::FailStartup(const QString& message) {
+  desktop_->BringToFront();
+  desktop_->MessageBox(message);
+  terminationRequested_ = true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if ((ownDesktop_ && ownDesktop_->IsBusy()) || !isEnabled()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // A focused button takes Enter for itself, as in any dialog; Enter that
+    // no control took runs the default button, the device search.
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    QPushButton* target = focused && focused->hasFocus() ? focused : systemControl_->DefaultButton();
+    if (target->isEnabled()) {
+      target->click();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+}  // namespace osd::app

@@ -1,0 +1,82 @@
+#pragma once
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+#include "command/Desktop.h"
+#include "link/Port.h"
+#include "link/PortMap.h"
+
+class QProgressBar;
+class QTabWidget;
+
+namespace osd::app {
+
+class ImagePage;
+class PageContext;
+class ProtocolRecord;
+class StatusLine;
+class SystemControlGroup;
+class WindowDesktop;
+class WindowRuntime;
+
+// What the window is started with. Tests inject a port, a resolver for the
+// port list's hints and their own desktop (which then answers every dialog
+// and box); a user's start-up passes only the folder.
+struct WindowSetup {
+  QString appDirectory;
+  link::Port* port = nullptr;           // nullptr: the window's own SerialLink
+  link::PortResolver resolver;          // empty: the folder first, then the system's ports
+  command::Desktop* desktop = nullptr;  // nullptr: the real dialogs and boxes
+};
+
+// The one main window: its title and size, the groups " 系统控制 " and
+// " 参数设置 ", the communication record, the status bar and the five
+// overlay pages. The groups and pages own their controls and handlers; the
+// window gives them the command runtime (PageContext) and runs start-up.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(WindowSetup setup, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // Set when start-up failed and the program must end without serving events.
+  bool TerminationRequested() const { return terminationRequested_; }
+  // What the groups and pages are given.
+  PageContext& Context();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  // A long action serves window events while it runs; closing then would pull
+  // the window away under it, so a close waits until the action is over.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildFrame();
+  void BuildStatusBar();
+  void BuildRegions(link::PortResolver resolver);
+  QTabWidget* BuildPages();
+
+  // Start-up, in order; each failure requests termination.
+  void RunStartup();
+  bool CheckPreciseTimer();
+  bool CreatePreview();
+  void FailStartup(const QString& message);
+
+  QString appDirectory_;
+  std::unique_ptr<link::Port> ownPort_;
+  link::Port* port_ = nullptr;
+  std::unique_ptr<WindowDesktop> ownDesktop_;
+  command::Desktop* desktop_ = nullptr;
+  std::unique_ptr<WindowRuntime> runtime_;
+
+  ProtocolRecord* record_ = nullptr;
+  StatusLine* statusLine_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  SystemControlGroup* systemControl_ = nullptr;
+  ImagePage* imagePage_ = nullptr;
+  bool terminationRequested_ = false;
+};
+
+}  // namespace osd::app

@@ -1,0 +1,95 @@
+#include "app/StringPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/ControlFactory.h"
+#include "overlay/DisplayAttributes.h"
+
+namespace osd::app {
+
+using namespace controls;
+
+namespace {
+// The text plus ten bytes of attributes and rectangle must fit the one-byte
+// payload length.
+constexpr int kStringBytes = 244;
+}  // namespace
+
+StringPage::StringPage(PageContext& context) : context_(context) {
+  setObjectName(QStringLiteral("TabString"));
+  Build();
+  connect(ScrollStringColumn, &QScrollBar::valueChanged, this, &StringPage::ScrollStringColumnChange);
+  connect(ScrollStringRow, &QScrollBar::valueChanged, this, &StringPage::ScrollStringRowChange);
+  connect(BtnStringCmd, &QPushButton::clicked, this, &StringPage::BtnStringCmdClick);
+}
+
+void StringPage::Build() {
+  auto* page = new QVBoxLayout(this);
+
+  auto* textRow = new QHBoxLayout;
+  EditString = Edit("EditString", QString(), kStringBytes);
+  textRow->addWidget(Label(QStringLiteral("待叠加字符串：")));
+  textRow->addWidget(EditString, 1);
+  page->addLayout(textRow);
+
+  auto* place = new QGroupBox(QStringLiteral("叠加区域"));
+  auto* rect = new QGridLayout(place);
+  EditStringLeft = AddEdit(rect, 0, 0, "EditStringLeft", QStringLiteral("左上角X坐标："), QStringLiteral("10"), 3);
+  EditStringTop = AddEdit(rect, 0, 1, "EditStringTop", QStringLiteral("左上角Y坐标："), QStringLiteral("10"), 3);
+  EditStringRight = AddEdit(rect, 1, 0, "EditStringRight", QStringLiteral("右下角X坐标："), QStringLiteral("566"), 3);
+  EditStringBottom = AddEdit(rect, 1, 1, "EditStringBottom", QStringLiteral("右下角Y坐标："), QStringLiteral("502"), 3);
+  page->addWidget(place);
+
+  auto* look = new QGroupBox(QStringLiteral("显示属性"));
+  auto* attrs = new QGridLayout(look);
+  ComboStringSize =
+      AddList(attrs, 0, 0, "ComboStringSize", QStringLiteral("字体大小："), overlay::MagnificationCaptions(), 1);
+  ComboStringFont =
+      AddList(attrs, 0, 1, "ComboStringFont", QStringLiteral("字库选择："), overlay::FontMatrixCaptions(), 0);
+  ComboStringColor =
+      AddList(attrs, 1, 0, "ComboStringColor", QStringLiteral("显示颜色："), overlay::ColorModeCaptions(), 0);
+  CheckStringEnter = Check("CheckStringEnter", QStringLiteral("自动换行"), true);
+  CheckStringAlign = Check("CheckStringAlign", QStringLiteral("自动对齐"), true);
+  auto* checks = new QHBoxLayout;
+  checks->addWidget(CheckStringEnter);
+  checks->addWidget(CheckStringAlign);
+  attrs->addLayout(checks, 1, 3);
+
+  ScrollStringColumn = SpacingScroll("ScrollStringColumn");
+  LabelStringColumn = SpacingLabel("LabelStringColumn");
+  ScrollStringRow = SpacingScroll("ScrollStringRow");
+  LabelStringRow = SpacingLabel("LabelStringRow");
+  auto* columnSpacing = new QHBoxLayout;
+  columnSpacing->addWidget(ScrollStringColumn, 1);
+  columnSpacing->addWidget(LabelStringColumn);
+  auto* rowSpacing = new QHBoxLayout;
+  rowSpacing->addWidget(ScrollStringRow, 1);
+  rowSpacing->addWidget(LabelStringRow);
+  attrs->addWidget(Label(QStringLiteral("字符列间距：")), 2, 0, Qt::AlignRight);
+  attrs->addLayout(columnSpacing, 2, 1);
+  attrs->addWidget(Label(QStringLiteral("字符行间距：")), 2, 2, Qt::AlignRight);
+  attrs->addLayout(rowSpacing, 2, 3);
+  page->addWidget(look);
+
+  BtnStringCmd = Button("BtnStringCmd", QStringLiteral("字符串叠加"));
+  page->addWidget(BtnStringCmd, 0, Qt::AlignRight);
+  page->addStretch(1);
+}
+
+void StringPage::ScrollStringColumnChange() {
+  LabelStringColumn->setText(QString::number(ScrollStringColumn->value()));
+}
+
+void StringPage::ScrollStringRowChange() { LabelStringRow->setText(QString::number(ScrollStringRow->value())); }
+
+void StringPage::BtnStringCmdClick() {}
+
+}  // namespace osd::app

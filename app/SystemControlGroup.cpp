@@ -1,0 +1,142 @@
+#include "app/SystemControlGroup.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/ControlFactory.h"
+#include "app/ItemLists.h"
+#include "app/PortComboBox.h"
+#include "chip/ControlCommand.h"
+#include "chip/DeviceSearch.h"
+#include "chip/VersionCommand.h"
+#include "memory/FontDownload.h"
+#include "text/IntegerText.h"
+
+namespace osd::app {
+
+using namespace controls;
+
+namespace {
+
+QStringList ItemTexts(const QComboBox* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+  return texts;
+}
+
+}  // namespace
+
+SystemControlGroup::SystemControlGroup(PageContext& context, link::PortResolver resolver)
+    : QGroupBox(QStringLiteral(" 系统控制 ")), context_(context), resolver_(std::move(resolver)) {
+  setObjectName(QStringLiteral("GroupControl"));
+  Build();
+  connect(BtnSearchCmd, &QPushButton::clicked, this, &SystemControlGroup::BtnSearchCmdClick);
+  connect(BtnControlCmd, &QPushButton::clicked, this, &SystemControlGroup::BtnControlCmdClick);
+  connect(BtnVersion, &QPushButton::clicked, this, &SystemControlGroup::BtnVersionClick);
+  connect(BtnFlashCmd, &QPushButton::clicked, this, &SystemControlGroup::BtnFlashCmdClick);
+  connect(BtnEepromCmd, &QPushButton::clicked, this, &SystemControlGroup::BtnEepromCmdClick);
+}
+
+void SystemControlGroup::Build() {
+  auto* grid = new QGridLayout(this);
+  grid->setVerticalSpacing(4);
+
+  auto* port = new PortComboBox;
+  port->setObjectName(QStringLiteral("UartPort"));
+  port->addItems(items::PortNames());
+  port->beforePopup = [this] { RefreshPortHints(); };
+  UartPort = port;
+  AddField(grid, 0, 0, QStringLiteral("串口："), UartPort);
+  UartBaud = AddList(grid, 0, 1, "UartBaud", QStringLiteral("速率："), items::BaudRates(), 0);
+  // Only the device search sets these two.
+  ComboType = List("ComboType", items::MemoryCapacities(), 0);
+  ComboType->setEnabled(false);
+  grid->addWidget(Label(QStringLiteral("型号：")), 1, 0);
+  grid->addWidget(ComboType, 1, 1, 1, 3);
+  EditVersion = Edit("EditVersion", chip::version::Unknown());
+  EditVersion->setEnabled(false);
+  grid->addWidget(Label(QStringLiteral("版本：")), 2, 0);
+  grid->addWidget(EditVersion, 2, 1, 1, 3);
+
+  BtnSearchCmd = Button("BtnSearchCmd", QStringLiteral("搜索设备…"));
+  QFont bold = BtnSearchCmd->font();
+  bold.setBold(true);
+  BtnSearchCmd->setFont(bold);
+  BtnSearchCmd->setDefault(true);
+  BtnVersion = Button("BtnVersion", QStringLiteral("读芯片版本号"));
+  BtnFlashCmd = Button("BtnFlashCmd", QStringLiteral("外部字库下载"));
+  BtnEepromCmd = Button("BtnEepromCmd", QStringLiteral("内部字库下载"));
+  grid->addWidget(BtnSearchCmd, 3, 0, 1, 2);
+  grid->addWidget(BtnVersion, 3, 2, 1, 2);
+  grid->addWidget(BtnFlashCmd, 4, 0, 1, 2);
+  grid->addWidget(BtnEepromCmd, 4, 2, 1, 2);
+
+  // The communication test stays in the window but is not offered.
+  LabelCmd = Label(QStringLiteral("控制："), "LabelCmd");
+  ComboCmd = List("ComboCmd", {QStringLiteral("通信测试")}, 0);
+  BtnControlCmd = Button("BtnControlCmd", QStringLiteral("发送控制命令"));
+  for (QWidget* hidden : {static_cast<QWidget*>(LabelCmd), static_cast<QWidget*>(ComboCmd),
+                          static_cast<QWidget*>(BtnControlCmd)}) {
+    hidden->setParent(this);
+    hidden->hide();
+  }
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+  RefreshPortHints();
+}
+
+QString SystemControlGroup::PortName() const { return UartPort->currentText(); }
+
+int SystemControlGroup::Rate() const { return text::IntegerText(UartBaud->currentText()).value_or(0); }
+
+int SystemControlGroup::MemoryCapacity() const { return ComboType->currentIndex(); }
+
+void SystemControlGroup::RefreshPortHints() {
+  // Without an injected resolver, list the system's ports once for all items.
+  QStringList systemPorts;
+  bool listed = false;
+  const auto systemList = [&] {
+    if (!listed) systemPorts = link::SystemSerialPorts(), listed = true;
+    return systemPorts;
+  };
+  for (int i = 0; i < UartPort->count(); ++i) {
+    const QString name = UartPort->itemText(i);
+    const QString device =
+        resolver_ ? resolver_(name) : link::ResolvePortName(name, context_.AppDirectory(), systemList);
+    UartPort->setItemData(i, device.isEmpty() ? QStringLiteral("没有对应的串口设备") : device, Qt::ToolTipRole);
+  }
+}
+
+void SystemControlGroup::BtnSearchCmdClick() {
+  command::Bench bench = context_.MakeBench();
+  const auto found = chip::SearchDevice(bench, ItemTexts(UartPort), ItemTexts(UartBaud));
+  if (!found) return;
+  ComboType->setCurrentIndex(found->capacityCode);
+  UartPort->setCurrentIndex(found->portIndex);
+  UartBaud->setCurrentIndex(found->rateIndex);
+}
+
+void SystemControlGroup::BtnControlCmdClick() {
+  command::Bench bench = context_.MakeBench();
+  chip::SendControlCommand(bench, {ComboCmd->currentIndex()});
+}
+
+void SystemControlGroup::BtnVersionClick() {
+  command::Bench bench = context_.MakeBench();
+  if (const auto version = chip::ReadChipVersion(bench)) EditVersion->setText(*version);
+}
+
+void SystemControlGroup::BtnFlashCmdClick() {
+  command::Bench bench = context_.MakeBench();
+  if (memory::DownloadExternalFont(bench, {MemoryCapacity()}).bringToFront) bench.desktop.BringToFront();
+}
+
+void SystemControlGroup::BtnEepromCmdClick() {
+  command::Bench bench = context_.MakeBench();
+  if (memory::DownloadInternalFont(bench, {MemoryCapacity()}).bringToFront) bench.desktop.BringToFront();
+}
+
+}  // namespace osd::app

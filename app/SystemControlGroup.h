@@ -1,0 +1,56 @@
+#pragma once
+#include <QGroupBox>
+
+#include "app/PageContext.h"
+#include "link/PortMap.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace osd::app {
+
+// The group " 系统控制 ": the port, rate and memory size every action runs
+// with, the chip version, the device search and the font library downloads.
+class SystemControlGroup : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  // resolver maps the port items to devices for their hints; empty: the
+  // working folder first, then the system's ports.
+  SystemControlGroup(PageContext& context, link::PortResolver resolver);
+
+  QString PortName() const;
+  int Rate() const;  // 0 when the rate item is not a number
+  int MemoryCapacity() const;
+  // Enter that no other control takes runs this button.
+  QPushButton* DefaultButton() const { return BtnSearchCmd; }
+
+ private:
+  void Build();
+  void RefreshPortHints();
+
+  void BtnSearchCmdClick();
+  void BtnControlCmdClick();
+  void BtnVersionClick();
+  void BtnFlashCmdClick();
+  void BtnEepromCmdClick();
+
+  PageContext& context_;
+  link::PortResolver resolver_;
+
+  QComboBox* UartPort = nullptr;
+  QComboBox* UartBaud = nullptr;
+  QComboBox* ComboType = nullptr;
+  QLineEdit* EditVersion = nullptr;
+  QPushButton* BtnSearchCmd = nullptr;
+  QPushButton* BtnFlashCmd = nullptr;
+  QPushButton* BtnEepromCmd = nullptr;
+  QPushButton* BtnVersion = nullptr;
+  QLabel* LabelCmd = nullptr;
+  QComboBox* ComboCmd = nullptr;
+  QPushButton* BtnControlCmd = nullptr;
+};
+
+}  // namespace osd::app

@@ -1,0 +1,207 @@
+#include "app/UserPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/ControlFactory.h"
+#include "app/DoubleClickPanel.h"
+#include "app/GbkItemDelegate.h"
+#include "app/ItemLists.h"
+#include "app/PreviewImage.h"
+#include "memory/StaticProgramDownload.h"
+#include "overlay/DisplayAttributes.h"
+
+namespace osd::app {
+
+using namespace controls;
+
+namespace {
+
+constexpr int kParagraphCount = 15;
+constexpr int kLibraryRowHeight = 52;
+
+QString ParagraphStartText(int row) {
+  if (row == 1) return QStringLiteral("第01段文本，最多支持15段，每段长度为1-252字节");
+  if (row == 2) return QStringLiteral("第02段文本，鼠标点击可编辑相应文本段");
+  return QStringLiteral("第%1段文本").arg(row, 2, 10, QLatin1Char('0'));
+}
+
+// "0x81" .. "0xFE": the GBK lead bytes.
+QStringList AreaCodes() {
+  QStringList list;
+  for (int code = 0x81; code <= 0xFE; ++code)
+    list << QStringLiteral("0x") + QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper();
+  return list;
+}
+
+}  // namespace
+
+UserPage::UserPage(PageContext& context, UserPageLinks links) : context_(context), links_(std::move(links)) {
+  setObjectName(QStringLiteral("TabUser"));
+  Build();
+  connect(BtnAdCmd, &QPushButton::clicked, this, &UserPage::BtnAdCmdClick);
+  connect(BtnUserFont, &QPushButton::clicked, this, &UserPage::BtnUserFontClick);
+  connect(BtnUserImage, &QPushButton::clicked, this, &UserPage::BtnUserImageClick);
+  connect(BtnUserStatic, &QPushButton::clicked, this, &UserPage::BtnUserStaticClick);
+  connect(BtnUserLibTest, &QPushButton::clicked, this, &UserPage::BtnUserLibTestClick);
+  connect(static_cast<DoubleClickPanel*>(PanelUserLib), &DoubleClickPanel::doubleClicked, this,
+          &UserPage::PanelUserLibDblClick);
+  for (QComboBox* list : {ComboUserImageColor, ComboUserLibBlock})
+    connect(list, &QComboBox::activated, this, links_.previewListChanged);
+}
+
+void UserPage::Build() {
+  auto* page = new QVBoxLayout(this);
+  page->setSpacing(4);
+  page->addWidget(BuildBannerGroup());
+  page->addWidget(BuildDemoGroup());
+  page->addWidget(BuildProgramAndLibraryTest());
+  page->addStretch(1);
+
+  auto* panel = new DoubleClickPanel;
+  panel->setObjectName(QStringLiteral("PanelUserLib"));
+  panel->setFrameShape(QFrame::NoFrame);
+  panel->setFixedSize(10, 10);
+  panel->setAutoFillBackground(true);
+  QPalette colour = panel->palette();
+  colour.setColor(QPalette::Window, QColor(192, 208, 224));
+  panel->setPalette(colour);
+  PanelUserLib = panel;
+  page->addWidget(PanelUserLib, 0, Qt::AlignLeft | Qt::AlignBottom);
+}
+
+QWidget* UserPage::BuildProgramAndLibraryTest() {
+  // The library test lies over the power-up program button and hides it
+  // while shown; both share one cell.
+  auto* stack = new QWidget;
+  stack->setFixedHeight(kLibraryRowHeight);
+  auto* cell = new QGridLayout(stack);
+  cell->setContentsMargins(0, 0, 0, 0);
+  BtnUserStatic = Button("BtnUserStatic", QStringLiteral("生成和下载静态命令（保存在内部存储器中，上电后立即执行）"));
+  cell->addWidget(BtnUserStatic, 0, 0, Qt::AlignVCenter);
+  GroupUserLib = new QGroupBox;
+  GroupUserLib->setObjectName(QStringLiteral("GroupUserLib"));
+  auto* library = new QHBoxLayout(GroupUserLib);
+  library->setContentsMargins(6, 4, 6, 4);
+  ComboUserLibColor = List("ComboUserLibColor", overlay::ColorModeCaptions(), 2);
+  ComboUserLibFont = List("ComboUserLibFont", {QStringLiteral("16点阵"), QStringLiteral("24点阵")}, 0);
+  ComboUserLibBlock = List("ComboUserLibBlock", AreaCodes(), 0);
+  BtnUserLibTest = Button("BtnUserLibTest", QStringLiteral("字库测试"));
+  library->addWidget(Label(QStringLiteral("颜色：")));
+  library->addWidget(ComboUserLibColor);
+  library->addWidget(Label(QStringLiteral("字库：")));
+  library->addWidget(ComboUserLibFont);
+  library->addWidget(Label(QStringLiteral("区码：")));
+  library->addWidget(ComboUserLibBlock);
+  library->addStretch(1);
+  library->addWidget(BtnUserLibTest);
+  cell->addWidget(GroupUserLib, 0, 0);
+  GroupUserLib->setAutoFillBackground(true);
+  GroupUserLib->hide();
+  return stack;
+}
+
+QWidget* UserPage::BuildBannerGroup() {
+  auto* group = new QGroupBox(QStringLiteral("广告条"));
+  auto* box = new QVBoxLayout(group);
+  box->setSpacing(4);
+
+  ListAdText = new QTreeWidget;
+  ListAdText->setObjectName(QStringLiteral("ListAdText"));
+  ListAdText->setColumnCount(1);
+  ListAdText->setHeaderLabels({QStringLiteral("段落文本")});
+  ListAdText->setHeaderHidden(true);
+  ListAdText->setRootIsDecorated(false);
+  ListAdText->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListAdText->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                              QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+  ListAdText->setItemDelegate(new GbkItemDelegate(ListAdText));
+  for (int row = 1; row <= kParagraphCount; ++row) {
+    auto* item = new QTreeWidgetItem({ParagraphStartText(row)});
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    ListAdText->addTopLevelItem(item);
+  }
+  ListAdText->setFixedHeight(128);
+  box->addWidget(ListAdText);
+
+  auto* grid = new QGridLayout;
+  grid->setVerticalSpacing(3);
+  ComboAdSize =
+      AddList(grid, 0, 0, "ComboAdSize", QStringLiteral("字体大小："), overlay::MagnificationCaptions().mid(0, 2), 1);
+  ComboAdFont = AddList(grid, 0, 1, "ComboAdFont", QStringLiteral("字库选择："), overlay::FontMatrixCaptions(), 0);
+  ComboAdColor = AddList(grid, 1, 0, "ComboAdColor", QStringLiteral("显示颜色："), overlay::ColorModeCaptions(), 4);
+  ComboAdSpace = AddList(grid, 1, 1, "ComboAdSpace", QStringLiteral("字符间距："), items::Numbers(0, 15, QStringLiteral("像素")), 0);
+  EditAdLeft = AddEdit(grid, 2, 0, "EditAdLeft", QStringLiteral("左边界坐标："), QStringLiteral("10"), 3);
+  EditAdRight = AddEdit(grid, 2, 1, "EditAdRight", QStringLiteral("右边界坐标："), QStringLiteral("566"), 3);
+  EditAdBottom = AddEdit(grid, 3, 0, "EditAdBottom", QStringLiteral("与底部间隔："), QStringLiteral("10"), 3,
+                         QStringLiteral("最大50像素"));
+  ComboAdSpeed = AddList(grid, 3, 1, "ComboAdSpeed", QStringLiteral("滚动频率："), items::Speeds(), 1);
+  ComboAdStep = AddList(grid, 4, 0, "ComboAdStep", QStringLiteral("步进距离："), items::Numbers(1, 8, QStringLiteral("像素")), 3);
+  ComboAdItem = AddList(grid, 4, 1, "ComboAdItem", QStringLiteral("段落数："), items::Numbers(1, kParagraphCount), 14);
+  CheckAdAlign = Check("CheckAdAlign", QStringLiteral("文本自动对齐"), false);
+  CheckAdEnable = Check("CheckAdEnable", QStringLiteral("使能信息区"), true);
+  CheckAdCtrl = Check("CheckAdCtrl", QStringLiteral("不下载文本段"), false);
+  BtnAdCmd = Button("BtnAdCmd", QStringLiteral("广告条叠加"));
+  grid->addWidget(CheckAdAlign, 0, 4);
+  grid->addWidget(CheckAdEnable, 1, 4);
+  grid->addWidget(CheckAdCtrl, 2, 4);
+  grid->addWidget(BtnAdCmd, 3, 4, 2, 1, Qt::AlignBottom);
+  for (QLineEdit* edit : {EditAdLeft, EditAdRight, EditAdBottom}) edit->setMaximumWidth(60);
+  box->addLayout(grid);
+  return group;
+}
+
+QWidget* UserPage::BuildDemoGroup() {
+  auto* group = new QGroupBox(QStringLiteral("演示"));
+  auto* grid = new QGridLayout(group);
+  grid->setVerticalSpacing(3);
+  BtnUserFont = Button("BtnUserFont", QStringLiteral("19/22/24/28/32/36/40点阵汉字演示（以图形方式叠加）"));
+  grid->addWidget(BtnUserFont, 0, 0, 1, 4, Qt::AlignLeft);
+  ComboUserFontColor = List("ComboUserFontColor", overlay::ColorModeCaptions(), 0);
+  CheckUserFontClear = Check("CheckUserFontClear", QStringLiteral("先清除屏幕"), true);
+  CheckUserFontSize = Check("CheckUserFontSize", QStringLiteral("放大两倍"), false);
+  grid->addWidget(Label(QStringLiteral("图形叠加字符显示颜色：")), 1, 0, Qt::AlignRight);
+  grid->addWidget(ComboUserFontColor, 1, 1);
+  grid->addWidget(CheckUserFontClear, 1, 2);
+  grid->addWidget(CheckUserFontSize, 1, 3);
+
+  BtnUserImage = Button("BtnUserImage", QStringLiteral("DMA画大图"));
+  ComboUserImageColor = List("ComboUserImageColor", items::TwoColours(), 0);
+  CheckUserImageClear = Check("CheckUserImageClear", QStringLiteral("先清除屏幕"), true);
+  grid->addWidget(Label(QStringLiteral("DMA全屏图形显示颜色：")), 2, 0, Qt::AlignRight);
+  grid->addWidget(ComboUserImageColor, 2, 1);
+  grid->addWidget(CheckUserImageClear, 2, 2);
+  grid->addWidget(BtnUserImage, 2, 3);
+  grid->addWidget(Label(QStringLiteral("注：大图形为宽高410*280分辨率的单色bmp位图")), 3, 0, 1, 4);
+  grid->setColumnStretch(3, 1);
+
+  // Holds the full-screen picture while it is sent; never shown.
+  ScreenImage = new QLabel(group);
+  ScreenImage->setObjectName(QStringLiteral("ScreenImage"));
+  ScreenImage->setPixmap(QPixmap::fromImage(BlankPreview(410, 280)));
+  ScreenImage->hide();
+  return group;
+}
+
+void UserPage::BtnAdCmdClick() {}
+void UserPage::BtnUserFontClick() {}
+void UserPage::BtnUserImageClick() {}
+void UserPage::BtnUserLibTestClick() {}
+
+void UserPage::BtnUserStaticClick() {
+  command::Bench bench = context_.MakeBench();
+  const memory::MemoryOutcome outcome = memory::GenerateAndDownloadStaticProgram(bench, {context_.AppDirectory()});
+  if (outcome.bringToFront) bench.desktop.BringToFront();
+}
+
+void UserPage::PanelUserLibDblClick() { GroupUserLib->setVisible(GroupUserLib->isHidden()); }
+
+}  // namespace osd::app

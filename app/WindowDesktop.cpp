@@ -1,0 +1,72 @@
+#include "app/WindowDesktop.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProgressBar>
+
+#include "app/WindowStyle.h"
+
+namespace osd::app {
+
+WindowDesktop::WindowDesktop(QWidget& window, QProgressBar& progress, QString startFolder)
+    : window_(window), progress_(progress), startFolder_(std::move(startFolder)) {}
+
+QFileDialog& WindowDesktop::Dialog() {
+  if (!dialog_) {
+    dialog_ = new QFileDialog(&window_);
+    dialog_->setObjectName(QStringLiteral("OpenDialog"));
+    dialog_->setWindowTitle(QStringLiteral("打开字库索引汉字表"));
+    dialog_->setFileMode(QFileDialog::ExistingFile);
+    dialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog_->setNameFilters(style::OpenDialogFilters());
+    dialog_->setDirectory(startFolder_);
+  }
+  return *dialog_;
+}
+
+QString WindowDesktop::OpenFileDialog(const QString& title, command::FileKind kind) {
+  QFileDialog& dialog = Dialog();
+  dialog.setWindowTitle(title);
+  dialog.selectNameFilter(dialog.nameFilters().value(static_cast<int>(kind)));
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QStringList chosen = dialog.selectedFiles();
+  return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+void WindowDesktop::MessageBox(const QString& text) {
+  QMessageBox::warning(&window_, QApplication::applicationDisplayName(), text);
+}
+
+bool WindowDesktop::AskOkCancel(const QString& text) {
+  return QMessageBox::question(&window_, QApplication::applicationDisplayName(), text,
+                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+void WindowDesktop::ProcessPaintEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+void WindowDesktop::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+void WindowDesktop::SetWindowEnabled(bool enabled) { window_.setEnabled(enabled); }
+
+void WindowDesktop::SetBusy(bool busy) {
+  // Nested long actions (a demonstration running the area clear) must not
+  // drop the wait cursor early.
+  if (busy) {
+    if (busyDepth_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else if (busyDepth_ > 0 && --busyDepth_ == 0) {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void WindowDesktop::ShowProgress(int percent) {
+  progress_.setVisible(percent >= 0);
+  if (percent >= 0) progress_.setValue(percent);
+}
+
+void WindowDesktop::BringToFront() {
+  window_.raise();
+  window_.activateWindow();
+}
+
+}  // namespace osd::app

@@ -1,0 +1,24 @@
+#include "app/WindowRuntime.h"
+
+#include "app/SystemControlGroup.h"
+
+namespace osd::app {
+
+WindowRuntime::WindowRuntime(link::Port& port, command::StatusSink& status, command::LogSink& log,
+                             command::Desktop& desktop, QString appDirectory)
+    : port_(port),
+      frames_(std::make_unique<link::FrameBuffer>()),
+      status_(status),
+      log_(log),
+      desktop_(desktop),
+      appDirectory_(std::move(appDirectory)) {}
+
+WindowRuntime::~WindowRuntime() = default;
+
+command::Bench WindowRuntime::MakeBench() {
+  return command::Bench{port_, *frames_, status_, log_, desktop_, choices_->PortName(), choices_->Rate()};
+}
+
+int WindowRuntime::MemoryCapacity() const { return choices_->MemoryCapacity(); }
+
+}  // namespace osd::app

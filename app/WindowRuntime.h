@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+
+#include "app/PageContext.h"
+#include "link/FrameBuffer.h"
+
+namespace osd::app {
+
+class SystemControlGroup;
+
+// The context the window gives its pages: its one link and frame buffer, its
+// status line, record and desktop, and the choices of the system-control
+// group, read when an action starts.
+class WindowRuntime final : public PageContext {
+ public:
+  WindowRuntime(link::Port& port, command::StatusSink& status, command::LogSink& log, command::Desktop& desktop,
+                QString appDirectory);
+  ~WindowRuntime() override;
+
+  // The group whose port, rate and memory size the actions use. Set once,
+  // before any action runs.
+  void ReadChoicesFrom(const SystemControlGroup& group) { choices_ = &group; }
+
+  command::Bench MakeBench() override;
+  command::Desktop& desktop() override { return desktop_; }
+  int MemoryCapacity() const override;
+  const QString& AppDirectory() const override { return appDirectory_; }
+
+ private:
+  link::Port& port_;
+  std::unique_ptr<link::FrameBuffer> frames_;
+  command::StatusSink& status_;
+  command::LogSink& log_;
+  command::Desktop& desktop_;
+  QString appDirectory_;
+  const SystemControlGroup* choices_ = nullptr;
+};
+
+}  // namespace osd::app

@@ -1,0 +1,53 @@
+#include "chip/DeviceSearch.h"
+
+#include "link/PreciseDelay.h"
+#include "link/Protocol.h"
+#include "text/IntegerText.h"
+
+namespace osd::chip {
+
+namespace {
+
+// A rate item that is not a number is one the port refuses.
+int RateOf(const QString& text) { return text::IntegerText(text).value_or(0); }
+
+// The answer byte when the chip answered the probe at the current rate.
+std::optional<uint8_t> Probe(link::Port& port) {
+  if (port.PortWrite(&link::kProbeByte, 1) != 1) return std::nullopt;
+  uint8_t answer = 0;
+  if (port.PortRead(&answer, 1) != 1) return std::nullopt;
+  if ((answer & link::kProbeAnswerMask) != link::kProbeAnswer) return std::nullopt;
+  return answer;
+}
+
+// Tries every rate on the open port; the index of the first that answered.
+std::optional<FoundDevice> ProbeRates(command::Bench& bench, const QStringList& rates) {
+  for (int j = 0; j < rates.size(); ++j) {
+    bench.desktop.ProcessPaintEvents();
+    if (!bench.port.SetBaudRate(RateOf(rates[j]))) continue;
+    if (const auto answer = Probe(bench.port)) return FoundDevice{0, j, *answer & link::kCapacityMask};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FoundDevice> SearchDevice(command::Bench& bench, const QStringList& ports, const QStringList& rates) {
+  command::BusyCursor busy(bench.desktop);
+  const int openingRate = rates.isEmpty() ? 0 : RateOf(rates.front());
+  std::optional<FoundDevice> found;
+  for (int i = 0; i < ports.size() && !found; ++i) {
+    bench.desktop.ProcessPaintEvents();
+    if (bench.port.OpenPort(ports[i], openingRate)) {
+      found = ProbeRates(bench, rates);
+      if (found) found->portIndex = i;
+      bench.port.ClosePort();
+    }
+    if (!found) link::PreciseDelay(search::kPortPauseUs);
+  }
+  bench.status.ShowStatus(found ? QStringLiteral("搜索成功：产品型号、串口号和通信速率已自动匹配")
+                                : QStringLiteral("搜索失败：请检查产品是否正确连接到计算机串口"));
+  return found;
+}
+
+}  // namespace osd::chip

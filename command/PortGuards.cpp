@@ -1,0 +1,17 @@
+#include "command/PortGuards.h"
+
+#include "command/Transaction.h"
+
+namespace osd::command {
+
+OpenedPort::OpenedPort(Bench& bench) : port_(bench.port) {
+  open_ = port_.OpenPort(bench.portName, bench.rate);
+  if (!open_) bench.status.ShowStatus(msg::PortFailed());
+}
+
+void OpenedPort::Close() {
+  if (open_) port_.ClosePort();
+  open_ = false;
+}
+
+}  // namespace osd::command

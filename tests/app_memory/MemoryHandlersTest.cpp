@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "Acknowledgement.h"
+#include "WindowFixture.h"
+
+namespace {
+
+// The window on a scripted link whose chip acknowledges every frame.
+struct Window : WindowFixture {
+  Window() { AcknowledgeEveryFrame(link, 1); }
+  QString Status() const { return Find<QLabel>("StatusLine")->text(); }
+  void Click(const char* button) const { Find<QPushButton>(button)->click(); }
+  QString WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile f(folder.filePath(name));
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return f.fileName();
+  }
+};
+
+TEST(MemoryHandlers, FontDownloadsReadMemorySizeAndRateFromTheWindow) {
+  Window w;
+  auto* type = w.Find<QComboBox>("ComboType");
+  auto* baud = w.Find<QComboBox>("UartBaud");
+  type->setCurrentIndex(0);
+  w.Click("BtnFlashCmd");
+  EXPECT_EQ(w.Status(), "字库下载失败：没有外部存储器");
+
+  type->setCurrentIndex(1);
+  baud->setCurrentText("38400");
+  w.Click("BtnFlashCmd");
+  EXPECT_EQ(w.Status(), "字库下载失败：通信速率至少要设置为57600bps以减少下载时间");
+
+  QByteArray library(4096, '\x11');
+  library.replace(0, 4, QByteArray("\x10OSD", 4));
+  w.desktop.files = {w.WriteFile("a.font", library), w.WriteFile("b.font", library)};
+  baud->setCurrentText("115200");
+  w.Click("BtnFlashCmd");
+  EXPECT_EQ(w.Status(), "字库下载命令成功：请查看通信数据记录以获得更多信息");
+  type->setCurrentIndex(0);
+  w.Click("BtnEepromCmd");
+  EXPECT_EQ(w.Status(), "字库下载命令成功：请查看通信数据记录以获得更多信息");
+  EXPECT_EQ(w.link.opened, (QStringList{"COM1@115200", "COM1@115200"}));
+  EXPECT_EQ(w.desktop.dialogTitles, (QStringList{"打开外部字库文件", "打开内部字库文件"}));
+  EXPECT_TRUE(w.window->isEnabled());
+}
+
+TEST(MemoryHandlers, StaticProgramIsSavedInTheAppDirectory) {
+  Window w;
+  w.desktop.files = {w.WriteFile("cmd.txt", "55 AA 01 00 01 00\r\n")};
+  w.desktop.answers = {false};
+  w.Click("BtnUserStatic");
+  QFile cfg(w.folder.filePath("User.cfg"));
+  ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+  EXPECT_EQ(cfg.readAll().left(12), QByteArray::fromHex("4346472001" "55AA0100010000"));
+  EXPECT_TRUE(w.Find<QPlainTextEdit>("MemoProtocol")->toPlainText().contains("生成静态命令成功"));
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "ScriptedDesktop.h"
+#include "ScriptedLink.h"
+#include "app/AppDirectory.h"
+#include "app/MainWindow.h"
+
+// The main window started in a folder of its own, on a scripted link, with a
+// scripted desktop answering its dialogs and boxes. COM2 maps to no device,
+// every other port to /dev/ttyCOMn. Controls are found by their names, the
+// names users and handlers know them by.
+struct WindowFixture {
+  QTemporaryDir folder;
+  ScriptedLink link;
+  ScriptedDesktop desktop;
+  std::unique_ptr<osd::app::MainWindow> window;
+
+  WindowFixture() { Start(osd::app::AppDirectoryFrom(folder.path())); }
+  explicit WindowFixture(const QString& appDirectory) { Start(appDirectory); }
+
+  void Start(const QString& appDirectory) {
+    const auto resolver = [](const QString& port) {
+      return port == QLatin1String("COM2") ? QString() : QStringLiteral("/dev/tty") + port;
+    };
+    window = std::make_unique<osd::app::MainWindow>(osd::app::WindowSetup{appDirectory, &link, resolver, &desktop});
+  }
+
+  template <class W>
+  W* Find(const char* name) const {
+    W* control = window->findChild<W*>(QLatin1String(name));
+    EXPECT_NE(control, nullptr) << "no control " << name;
+    return control;
+  }
+};
