@@ -18,6 +18,7 @@
 #include "app/PreviewImage.h"
 #include "data/BuiltInPictures.h"
 #include "overlay/DisplayAttributes.h"
+#include "overlay/FrameBitmap.h"
 
 namespace osd::app {
 
@@ -27,7 +28,8 @@ namespace {
 
 constexpr int kPreviewFrame = 124;
 constexpr int kPreviewArea = 120;  // three times a 40 x 40 picture
-constexpr int kFrameCount = 7;
+constexpr int kFileColumn = 0;
+constexpr int kColourColumn = 1;
 
 QStringList PictureNames() {
   return {QStringLiteral("图片01"), QStringLiteral("图片02"), QStringLiteral("图片03"), QStringLiteral("图片04")};
@@ -136,9 +138,9 @@ QWidget* ImagePage::BuildAnimationGroup() {
   ListAviImage->setSelectionMode(QAbstractItemView::SingleSelection);
   ListAviImage->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListAviImage->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  for (int k = 1; k <= kFrameCount; ++k) {
+  for (int k = 1; k <= overlay::kAnimationFrames; ++k) {
     // The stored name keeps its doubled backslashes; the frame files are
-    // 1.bmp .. 7.bmp in the folder "动画" under the program's folder.
+    // 1.bmp .. 7.bmp in the folder "动画" under the working folder.
     auto* item = new QTreeWidgetItem({QStringLiteral("\\\\动画\\\\%1.bmp").arg(k), QStringLiteral("前景色")});
     ListAviImage->addTopLevelItem(item);
   }
@@ -161,7 +163,8 @@ QWidget* ImagePage::BuildAnimationGroup() {
   EditAviLeft = AddEdit(grid, 2, 0, "EditAviLeft", QStringLiteral("左上角X坐标："), QStringLiteral("10"), 3);
   EditAviTop = AddEdit(grid, 2, 1, "EditAviTop", QStringLiteral("左上角Y坐标："), QStringLiteral("10"), 3);
   ComboAviSpeed = AddList(grid, 3, 0, "ComboAviSpeed", QStringLiteral("播放速度："), items::Speeds(), 2);
-  ComboAviFrame = AddList(grid, 3, 1, "ComboAviFrame", QStringLiteral("帧数："), items::Numbers(1, kFrameCount), 6);
+  ComboAviFrame =
+      AddList(grid, 3, 1, "ComboAviFrame", QStringLiteral("帧数："), items::Numbers(1, overlay::kAnimationFrames), 6);
   CheckAviSize = Check("CheckAviSize", QStringLiteral("动画放大两倍"), false);
   CheckAviEnable = Check("CheckAviEnable", QStringLiteral("使能动画显示"), true);
   CheckAviCtrl = Check("CheckAviCtrl", QStringLiteral("不下载图象帧"), false);
@@ -188,11 +191,68 @@ void ImagePage::ShowPreview() {
   ImageOsd->update();
 }
 
-void ImagePage::BtnImageCmdClick() {}
-void ImagePage::BtnCursorCmdClick() {}
+overlay::PictureFields ImagePage::PictureFields() const {
+  return {EditImageLeft->text(),           EditImageTop->text(),
+          EditImageWidth->text(),          EditImageHeight->text(),
+          ComboImageColor->currentIndex(), CheckImageSize->isChecked(),
+          CheckCursorEnable->isChecked(),  CheckCursorImage->isChecked()};
+}
+
+void ImagePage::BtnImageCmdClick() {
+  command::Bench bench = context_.MakeBench();
+  overlay::SendPicture(bench, PictureFields(), overlay::PointsOf(previewBitmap_));
+}
+
+void ImagePage::BtnCursorCmdClick() {
+  command::Bench bench = context_.MakeBench();
+  overlay::SendCursor(bench, PictureFields(), overlay::PointsOf(previewBitmap_));
+}
+
 void ImagePage::BtnCircleCmdClick() {}
-void ImagePage::ListAviImageSelectItem() {}
-void ImagePage::ComboFrameColorChange() {}
-void ImagePage::BtnAviCmdClick() {}
+
+QTreeWidgetItem* ImagePage::SelectedFrameRow() const {
+  const QList<QTreeWidgetItem*> selected = ListAviImage->selectedItems();
+  return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void ImagePage::ListAviImageSelectItem() {
+  ComboFrameColor->setEnabled(false);
+  const QTreeWidgetItem* row = SelectedFrameRow();
+  if (!row) return;
+  const auto size = overlay::CheckSelectedFrame(
+      context_.desktop(), overlay::FrameFilePath(context_.AppDirectory(), row->text(kFileColumn)));
+  if (!size) return;
+  EditAviWidth->setText(QString::number(size->width()));
+  EditAviHeight->setText(QString::number(size->height()));
+  const int colour = overlay::ColorModeCaptions().indexOf(row->text(kColourColumn));
+  if (colour >= 0) ComboFrameColor->setCurrentIndex(colour);
+  ComboFrameColor->setEnabled(true);
+}
+
+void ImagePage::ComboFrameColorChange() {
+  if (QTreeWidgetItem* row = SelectedFrameRow()) row->setText(kColourColumn, ComboFrameColor->currentText());
+}
+
+overlay::AnimationFields ImagePage::AnimationFields() const {
+  overlay::AnimationFields fields;
+  fields.appDirectory = context_.AppDirectory();
+  for (int k = 0; k < overlay::kAnimationFrames; ++k) {
+    const QTreeWidgetItem* row = ListAviImage->topLevelItem(k);
+    fields.rows[k] = {row->text(kFileColumn), row->text(kColourColumn)};
+  }
+  fields.left = EditAviLeft->text();
+  fields.top = EditAviTop->text();
+  fields.speed = ComboAviSpeed->currentIndex();
+  fields.frameCount = ComboAviFrame->currentIndex() + 1;
+  fields.doubled = CheckAviSize->isChecked();
+  fields.enabled = CheckAviEnable->isChecked();
+  fields.controlOnly = CheckAviCtrl->isChecked();
+  return fields;
+}
+
+void ImagePage::BtnAviCmdClick() {
+  command::Bench bench = context_.MakeBench();
+  overlay::SendAnimation(bench, AnimationFields());
+}
 
 }  // namespace osd::app

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #include "app/PageContext.h"
+#include "overlay/AnimationCommand.h"
+#include "overlay/PictureCommands.h"
 
 class QCheckBox;
 class QComboBox;
@@ -11,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace osd::app {
 
@@ -37,6 +40,10 @@ class ImagePage : public QWidget {
   QWidget* BuildPictureGroup();
   QWidget* BuildCircleGroup();
   QWidget* BuildAnimationGroup();
+
+  overlay::PictureFields PictureFields() const;
+  overlay::AnimationFields AnimationFields() const;
+  QTreeWidgetItem* SelectedFrameRow() const;
 
   void BtnImageCmdClick();
   void BtnCursorCmdClick();

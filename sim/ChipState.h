@@ -38,6 +38,10 @@ struct PackedPicture {
   }
 };
 
+// The cursor is a layer of its own: the screen shows it over the display
+// planes, and it never changes display memory. A command that sends no bitmap
+// (width or height 0) moves it and switches it on or off but keeps the last
+// bitmap. It has no magnification; its colour mode draws as a picture's does.
 struct CursorState {
   bool enabled = false;
   int colorMode = 0;
@@ -51,6 +55,11 @@ struct AnimationFrame {
   std::vector<uint8_t> rows;  // read with the control record's width and height
 };
 
+// Frame records 1..7 are kept as they come, whatever their length; the
+// control record (0) gives the width and height to read them with, and rows
+// that came short read as white. The screen shows the animation while the
+// control record has it shown, counts at least one frame and frame 1 has
+// come; standing still, it shows frame 1.
 struct AnimationState {
   std::array<AnimationFrame, 7> frames;
   bool controlled = false;  // a control record has arrived

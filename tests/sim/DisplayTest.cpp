@@ -158,4 +158,32 @@ TEST(ScreenPictureTest, OverlaysAreDrawnOverTheDisplayAndTheOverlaySwitchHidesAl
   EXPECT_EQ(screen.pixel(107, 100), qRgb(128, 128, 128));
 }
 
+TEST(ScreenPictureTest, TheAnimationShowsItsFirstFrameWhileShownAndTheCursorKeepsItsBitmap) {
+  const QRgb video = qRgb(128, 128, 128), white = qRgb(255, 255, 255);
+  ChipSimulator chip;
+  Send(chip, 0x06, {0x01, 0x00, 0xFF, 0x00});  // frame 1 of 8 x 2: the top row
+  Send(chip, 0x06, {0x02, 0x00, 0xFF, 0xFF});  // frame 2: all
+  EXPECT_EQ(ComposeScreen(chip.state()).pixel(20, 30), video) << "no control record yet";
+
+  // Shown, two frames, doubled, at (20, 30), 8 x 2.
+  Send(chip, 0x06, {0x00, 0x80, 0x02, 0x10, 0x00, 0, 20, 0, 30, 8, 2});
+  QImage screen = ComposeScreen(chip.state());
+  EXPECT_EQ(screen.pixel(20, 30), white);
+  EXPECT_EQ(screen.pixel(35, 31), white);
+  EXPECT_EQ(screen.pixel(36, 30), video);
+  EXPECT_EQ(screen.pixel(20, 32), video);
+  EXPECT_EQ(chip.state().display.CountSet(Plane::Foreground), 0);
+  Send(chip, 0x06, {0x00, 0x00, 0x02, 0x10, 0x00, 0, 20, 0, 30, 8, 2});  // hidden
+  EXPECT_EQ(ComposeScreen(chip.state()).pixel(20, 30), video);
+
+  Send(chip, 0x07, {0, 0x80, 0, 0, 0, 0, 100, 0, 100, 0, 8, 0, 1, 0x0F});  // on, 4 points
+  EXPECT_EQ(ComposeScreen(chip.state()).pixel(103, 100), white);
+  Send(chip, 0x07, {0, 0x00, 0, 0, 0, 0, 100, 0, 100, 0, 0, 0, 0});  // off, no bitmap
+  EXPECT_EQ(ComposeScreen(chip.state()).pixel(103, 100), video);
+  Send(chip, 0x07, {0, 0x80, 0, 0, 0, 0, 200, 0, 100, 0, 0, 0, 0});  // on again, moved
+  screen = ComposeScreen(chip.state());
+  EXPECT_EQ(screen.pixel(203, 100), white);
+  EXPECT_EQ(screen.pixel(204, 100), video);
+}
+
 }  // namespace

@@ -1,0 +1,84 @@
+#include "overlay/AnimationCommand.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "command/Transaction.h"
+#include "link/Protocol.h"
+#include "overlay/DisplayAttributes.h"
+#include "overlay/FrameBitmap.h"
+#include "overlay/PixelRows.h"
+#include "overlay/ScreenPoint.h"
+
+namespace osd::overlay {
+
+namespace {
+
+const QString kOperation = QStringLiteral("动画叠加命令");
+const QString kReadFailed = QStringLiteral("读取图象文件失败");
+const QString kFirstFrameSize = QStringLiteral("图像文件 1.bmp 宽或高不合法");
+
+using Records = std::vector<std::vector<uint8_t>>;
+
+int ColourCode(const QString& caption) { return std::max(0, static_cast<int>(ColorModeCaptions().indexOf(caption))); }
+
+// The reason row 1's file cannot set the size of the frames, if any.
+QString FirstFrameFault(const FrameBitmapCheck& check) {
+  switch (check.result) {
+    case FrameCheck::CannotOpen:
+    case FrameCheck::TooShort:
+      return kReadFailed;
+    case FrameCheck::NotMonochrome:
+      return QStringLiteral("图象文件格式错误或非单色位图");
+    case FrameCheck::TooLarge:
+      return kFirstFrameSize;
+    case FrameCheck::Accepted:
+      break;
+  }
+  // A frame with no points, or one whose rows would not fit a record.
+  if (check.width < 1 || check.height < 1 || RowBytes(check.width) * check.height > kMaxFrameRowBytes)
+    return kFirstFrameSize;
+  return {};
+}
+
+// The frame records of rows 1..frameCount; false when a file does not decode.
+bool PackFrames(const AnimationFields& f, int width, int height, Records& records) {
+  for (int k = 1; k <= std::min(f.frameCount, kAnimationFrames); ++k) {
+    const AnimationRow& row = f.rows[k - 1];
+    const QImage frame = LoadFrameBitmap(FrameFilePath(f.appDirectory, row.fileName));
+    if (frame.isNull()) return false;
+    records.push_back(FrameRecordPayload(k, ColourCode(row.colour), PackPixelRows(PointsOf(frame), width, height)));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SendAnimation(command::Bench& bench, const AnimationFields& f) {
+  const auto refuse = [&bench](const QString& reason) {
+    bench.status.ShowStatus(command::msg::Failed(kOperation, reason));
+    return false;
+  };
+  const FrameBitmapCheck first = CheckFrameBitmap(FrameFilePath(f.appDirectory, f.rows[0].fileName));
+  if (const QString fault = FirstFrameFault(first); !fault.isEmpty()) return refuse(fault);
+  const std::optional<ScreenPoint> at = ParseScreenPoint(f.left, f.top);
+  if (!at) return refuse(BadCoordinates());
+
+  Records records;
+  if (!f.controlOnly && !PackFrames(f, first.width, first.height, records)) return refuse(kReadFailed);
+  records.push_back(
+      ControlRecordPayload({f.enabled, f.frameCount, f.doubled, f.speed, at->x, at->y, first.width, first.height}));
+
+  // Eight exchanges take a second or more at the slower rates.
+  command::BusyCursor busy(bench.desktop);
+  command::CommandStyle style;
+  style.operation = kOperation;
+  command::Transaction transaction(bench, style);
+  if (!transaction.IsOpen()) return false;
+  for (const std::vector<uint8_t>& record : records)
+    if (!transaction.Exchange(link::kAnimation, record)) return false;
+  transaction.Succeed();
+  return true;
+}
+
+}  // namespace osd::overlay
