@@ -17,6 +17,7 @@
 #include "app/ItemLists.h"
 #include "app/PreviewImage.h"
 #include "data/BuiltInPictures.h"
+#include "overlay/AreaCommands.h"
 #include "overlay/DisplayAttributes.h"
 
 namespace osd::app {
@@ -190,7 +191,12 @@ void ImagePage::ShowPreview() {
 
 void ImagePage::BtnImageCmdClick() {}
 void ImagePage::BtnCursorCmdClick() {}
-void ImagePage::BtnCircleCmdClick() {}
+void ImagePage::BtnCircleCmdClick() {
+  command::Bench bench = context_.MakeBench();
+  overlay::SendCircle(bench, {EditCircleLeft->text(), EditCircleTop->text(), ComboCircleRadius->currentText(),
+                              ComboCircleMode->currentIndex(), ComboCircleWidth->currentIndex(),
+                              ComboCircleColor->currentIndex()});
+}
 void ImagePage::ListAviImageSelectItem() {}
 void ImagePage::ComboFrameColorChange() {}
 void ImagePage::BtnAviCmdClick() {}
