@@ -14,14 +14,14 @@ namespace osd::overlay {
 
 // The area controls of the page "控制叠加".
 struct ClearFields {
-  QString left = QStringLiteral("0");       // EditClearLeft
-  QString top = QStringLiteral("0");        // EditClearTop
-  QString right = QStringLiteral("575");    // EditClearRight
-  QString bottom = QStringLiteral("511");   // EditClearBottom
-  bool clearFront = true;   // CheckClearFront
-  bool clearBack = true;    // CheckClearBack
-  bool fillFront = false;   // CheckFillFront
-  bool fillBack = false;    // CheckFillBack
+  QString left = QStringLiteral("0");      // EditClearLeft
+  QString top = QStringLiteral("0");       // EditClearTop
+  QString right = QStringLiteral("575");   // EditClearRight
+  QString bottom = QStringLiteral("511");  // EditClearBottom
+  bool clearFront = true;                  // CheckClearFront
+  bool clearBack = true;                   // CheckClearBack
+  bool fillFront = false;                  // CheckFillFront
+  bool fillBack = false;                   // CheckFillBack
 };
 
 // "清除显示命令失败：请输入合法的坐标数值" when a corner is not an integer or
@@ -38,9 +38,9 @@ struct LineFields {
   QString left = QStringLiteral("10");     // EditLineLeft: the left or top end
   QString top = QStringLiteral("10");      // EditLineTop
   QString length = QStringLiteral("100");  // EditLineLength, in points
-  int widthIndex = 1;  // ComboLineWidth: the width in points - 1, 0..62
-  int direction = 0;   // ComboLineMode: 0 horizontal, 1 vertical
-  int colour = 0;      // ComboLineColor
+  int widthIndex = 1;                      // ComboLineWidth: the width in points - 1, 0..62
+  int direction = 0;                       // ComboLineMode: 0 horizontal, 1 vertical
+  int colour = 0;                          // ComboLineColor
 };
 
 // "直线绘制命令失败：请输入合法的坐标和长度数值" when the start is not a point
@@ -57,9 +57,9 @@ struct CircleFields {
   QString left = QStringLiteral("10");    // EditCircleLeft: the centre
   QString top = QStringLiteral("10");     // EditCircleTop
   QString radius = QStringLiteral("10");  // ComboCircleRadius's item
-  int operation = 2;   // ComboCircleMode: 0 delete, 1 clear inside, 2 draw, 3 fill inside
-  int widthIndex = 0;  // ComboCircleWidth: the ring's width in points - 1, 0..3
-  int colour = 0;      // ComboCircleColor
+  int operation = 2;                      // ComboCircleMode: 0 delete, 1 clear inside, 2 draw, 3 fill inside
+  int widthIndex = 0;                     // ComboCircleWidth: the ring's width in points - 1, 0..3
+  int colour = 0;                         // ComboCircleColor
 };
 
 // "圆形叠加命令失败：请输入合法的坐标或半径" when the centre is not a point of

@@ -33,7 +33,11 @@ std::optional<QString> CheckDma(const DmaFields& fields) {
 }
 
 DmaWrite DmaWriteOf(const DmaFields& fields) {
-  return {fields.combine,  fields.colour, fields.continuous, fields.interval, *text::IntegerText(fields.address),
+  return {fields.combine,
+          fields.colour,
+          fields.continuous,
+          fields.interval,
+          *text::IntegerText(fields.address),
           *text::ParseHexBytes(fields.data)};
 }
 

@@ -31,12 +31,12 @@ std::vector<uint8_t> DmaPayload(const DmaWrite& write);
 
 // The DMA controls of the page "控制叠加"; the start values are the window's.
 struct DmaFields {
-  QString address = QStringLiteral("0");   // EditDmaAddr
-  QString data = QStringLiteral("FF00");   // EditDmaData: pairs of hex digits
-  int combine = 0;     // ComboDmaMode
-  int colour = 0;      // ComboDmaColor
-  int continuous = 1;  // the number ComboDmaContinue shows
-  int interval = 0;    // the number ComboDmaBreak shows
+  QString address = QStringLiteral("0");  // EditDmaAddr
+  QString data = QStringLiteral("FF00");  // EditDmaData: pairs of hex digits
+  int combine = 0;                        // ComboDmaMode
+  int colour = 0;                         // ComboDmaColor
+  int continuous = 1;                     // the number ComboDmaContinue shows
+  int interval = 0;                       // the number ComboDmaBreak shows
 };
 
 // The message refusing the fields: "...合适长度的数据" when the address is not

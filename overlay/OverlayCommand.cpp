@@ -28,7 +28,8 @@ bool Refused(command::StatusSink& status, const std::optional<QString>& refusal)
   return refusal.has_value();
 }
 
-bool RunOverlayCommand(command::Bench& bench, const QString& operation, uint8_t code, std::span<const uint8_t> payload) {
+bool RunOverlayCommand(command::Bench& bench, const QString& operation, uint8_t code,
+                       std::span<const uint8_t> payload) {
   command::CommandStyle style;
   style.operation = operation;
   return command::RunCommand(bench, style, code, payload);

@@ -15,11 +15,11 @@ constexpr int kMaxStringBytes = 244;
 
 // The controls of the page "字符串叠加"; the start values are the window's.
 struct StringFields {
-  QString text;                                // EditString
-  QString left = QStringLiteral("10");         // EditStringLeft
-  QString top = QStringLiteral("10");          // EditStringTop
-  QString right = QStringLiteral("566");       // EditStringRight
-  QString bottom = QStringLiteral("502");      // EditStringBottom
+  QString text;                            // EditString
+  QString left = QStringLiteral("10");     // EditStringLeft
+  QString top = QStringLiteral("10");      // EditStringTop
+  QString right = QStringLiteral("566");   // EditStringRight
+  QString bottom = QStringLiteral("502");  // EditStringBottom
   // CheckStringEnter, CheckStringAlign, ComboStringSize, ComboStringFont,
   // ComboStringColor
   TextAttributeChoice attributes{true, true, 1, 0, 0};

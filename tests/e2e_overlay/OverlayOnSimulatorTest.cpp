@@ -50,8 +50,8 @@ StringFields Text(const QString& text) {
 const std::vector<Family>& Families() {
   static const std::vector<Family> families = {
       {"string", [](Bench& b) { return SendString(b, Text("AB")); }, "【字符叠加命令】",
-       "55 AA 08 0C D0 22 00 0A 00 0A 02 36 01 F6 41 42 CC ",
-       "字符叠加命令成功：请查看通信数据记录以获得更多信息", "字符叠加命令失败：接收响应失败"},
+       "55 AA 08 0C D0 22 00 0A 00 0A 02 36 01 F6 41 42 CC ", "字符叠加命令成功：请查看通信数据记录以获得更多信息",
+       "字符叠加命令失败：接收响应失败"},
       {"area", [](Bench& b) { return SendClearDisplay(b, {}); }, "【清除显示命令】",
        "55 AA 0A 09 03 00 00 00 00 02 3F 01 FF 57 ", "清除显示命令成功：请查看通信数据记录以获得更多信息",
        "清除显示命令失败：接收响应失败"},
@@ -111,15 +111,20 @@ TEST(OverlayOnSimulator, TheChipsPlanesShowWhatWasAsked) {
   };
 
   // A filled area: both planes, corners included.
-  ASSERT_TRUE(SendClearDisplay(tool.bench, {.left = "300", .top = "20", .right = "100", .bottom = "40",
-                                            .clearFront = false, .clearBack = false, .fillFront = true,
+  ASSERT_TRUE(SendClearDisplay(tool.bench, {.left = "300",
+                                            .top = "20",
+                                            .right = "100",
+                                            .bottom = "40",
+                                            .clearFront = false,
+                                            .clearBack = false,
+                                            .fillFront = true,
                                             .fillBack = true}));
   EXPECT_TRUE(fore(100, 20) && fore(300, 40) && back(200, 30));
   EXPECT_FALSE(fore(99, 30) || fore(301, 30) || back(200, 41) || back(200, 19));
 
   // A vertical line three points wide in the background: right of its top end.
-  ASSERT_TRUE(SendLine(tool.bench, {.left = "400", .top = "100", .length = "50", .widthIndex = 2, .direction = 1,
-                                    .colour = 1}));
+  ASSERT_TRUE(SendLine(tool.bench,
+                       {.left = "400", .top = "100", .length = "50", .widthIndex = 2, .direction = 1, .colour = 1}));
   EXPECT_TRUE(back(400, 100) && back(402, 149));
   EXPECT_FALSE(back(403, 120) || back(399, 120) || back(400, 150) || fore(401, 120));
 

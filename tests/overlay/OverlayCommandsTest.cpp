@@ -40,22 +40,31 @@ TEST(OverlayFrames, StartValuesMakeTheKnownFrames) {
     Bytes frame;
   };
   const Case cases[] = {
-      {"string AB", [](Bench& b) { return SendString(b, Text("AB")); },
+      {"string AB",
+       [](Bench& b) { return SendString(b, Text("AB")); },
        {0x55, 0xAA, 0x08, 0x0C, 0xD0, 0x22, 0x00, 0x0A, 0x00, 0x0A, 0x02, 0x36, 0x01, 0xF6, 0x41, 0x42, 0xCC}},
-      {"area", [](Bench& b) { return SendClearDisplay(b, {}); },
+      {"area",
+       [](Bench& b) { return SendClearDisplay(b, {}); },
        {0x55, 0xAA, 0x0A, 0x09, 0x03, 0x00, 0x00, 0x00, 0x00, 0x02, 0x3F, 0x01, 0xFF, 0x57}},
-      {"area filled", [](Bench& b) { return SendClearDisplay(b, {.clearFront = false, .clearBack = false,
-                                                                 .fillFront = true, .fillBack = true}); },
+      {"area filled",
+       [](Bench& b) {
+         return SendClearDisplay(b, {.clearFront = false, .clearBack = false, .fillFront = true, .fillBack = true});
+       },
        {0x55, 0xAA, 0x0A, 0x09, 0x30, 0x00, 0x00, 0x00, 0x00, 0x02, 0x3F, 0x01, 0xFF, 0x84}},
-      {"area reversed", [](Bench& b) { return SendClearDisplay(b, {.left = "575", .right = "0"}); },
+      {"area reversed",
+       [](Bench& b) { return SendClearDisplay(b, {.left = "575", .right = "0"}); },
        {0x55, 0xAA, 0x0A, 0x09, 0x03, 0x02, 0x3F, 0x00, 0x00, 0x00, 0x00, 0x01, 0xFF, 0x57}},
-      {"line", [](Bench& b) { return SendLine(b, {}); },
+      {"line",
+       [](Bench& b) { return SendLine(b, {}); },
        {0x55, 0xAA, 0x0B, 0x07, 0x04, 0x00, 0x0A, 0x00, 0x0A, 0x00, 0x64, 0x8E}},
-      {"circle", [](Bench& b) { return SendCircle(b, {}); },
+      {"circle",
+       [](Bench& b) { return SendCircle(b, {}); },
        {0x55, 0xAA, 0x05, 0x06, 0x80, 0x00, 0x0A, 0x00, 0x0A, 0x0A, 0xA9}},
-      {"dma", [](Bench& b) { return SendDma(b, {}); },
+      {"dma",
+       [](Bench& b) { return SendDma(b, {}); },
        {0x55, 0xAA, 0x0C, 0x07, 0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x13}},
-      {"dma lower case", [](Bench& b) { return SendDma(b, {.data = "ff00"}); },
+      {"dma lower case",
+       [](Bench& b) { return SendDma(b, {.data = "ff00"}); },
        {0x55, 0xAA, 0x0C, 0x07, 0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x13}},
   };
   for (const Case& c : cases) EXPECT_EQ(Sent(c.run), c.frame) << c.name;
@@ -70,21 +79,27 @@ TEST(OverlayFrames, ModeAndSizeBytesFollowTheControls) {
     size_t frameLength;
   };
   const Case cases[] = {
-      {"string attributes", [](Bench& b) {
+      {"string attributes",
+       [](Bench& b) {
          StringFields f = Text("AB");
          f.attributes = {false, false, 3, 1, 7};
          return SendString(b, f);
-       }, 4, 0x3F, 17},
-      {"spacings 15", [](Bench& b) {
+       },
+       4, 0x3F, 17},
+      {"spacings 15",
+       [](Bench& b) {
          StringFields f = Text("AB");
          f.rowSpacing = f.columnSpacing = 15;
          return SendString(b, f);
-       }, 5, 0xFF, 17},
-      {"spacings 0", [](Bench& b) {
+       },
+       5, 0xFF, 17},
+      {"spacings 0",
+       [](Bench& b) {
          StringFields f = Text("AB");
          f.rowSpacing = f.columnSpacing = 0;
          return SendString(b, f);
-       }, 5, 0x00, 17},
+       },
+       5, 0x00, 17},
       {"244-byte string", [](Bench& b) { return SendString(b, Text(QString(244, 'x'))); }, 3, 254, 259},
       {"Chinese takes two bytes", [](Bench& b) { return SendString(b, Text("中文")); }, 3, 14, 19},
       {"vertical width-63 background line",
@@ -126,7 +141,8 @@ TEST(OverlayChecks, RefusalsNameTheirMessageAndOpenNoPort) {
   const auto dma = [](DmaFields f) { return [f](Bench& b) { return SendDma(b, f); }; };
   const Case cases[] = {
       {"empty string before bad corners", string({.text = "", .left = "x"}), "字符叠加命令失败：待叠加字符串不能为空"},
-      {"string over 244 bytes", string({.text = QString(245, 'x')}), "字符叠加命令失败：待叠加字符串须是244字节以内的GBK文字"},
+      {"string over 244 bytes", string({.text = QString(245, 'x')}),
+       "字符叠加命令失败：待叠加字符串须是244字节以内的GBK文字"},
       {"left equals right", string({.text = "A", .left = "575", .right = "575"}), coordinates},
       {"top equals bottom", string({.text = "A", .top = "20", .bottom = "20"}), coordinates},
       {"left -1", string({.text = "A", .left = "-1"}), coordinates},

@@ -56,9 +56,9 @@ TEST(TextDrawing, SpacingIsTheGapInPointsBetweenCharactersAndLines) {
                 RightMost(Drawn(0x00, 0x00, 0, 0, 575, 511, twoLetters)),
             15);
   // A box one letter wide: wrapping puts the second letter a line lower.
-  EXPECT_EQ(BottomMost(Drawn(0x80, 0xF0, 0, 0, 9, 511, twoLetters)) -
-                BottomMost(Drawn(0x80, 0x00, 0, 0, 9, 511, twoLetters)),
-            15);
+  EXPECT_EQ(
+      BottomMost(Drawn(0x80, 0xF0, 0, 0, 9, 511, twoLetters)) - BottomMost(Drawn(0x80, 0x00, 0, 0, 9, 511, twoLetters)),
+      15);
   // Magnified letters keep the same gap.
   EXPECT_EQ(RightMost(Drawn(0x30, 0x0F, 0, 0, 575, 511, twoLetters)) -
                 RightMost(Drawn(0x30, 0x00, 0, 0, 575, 511, twoLetters)),
@@ -114,8 +114,8 @@ TEST(TextDrawing, EightColourModesDrawGlyphEdgeAndGround) {
     const Points& fore;
     const Points& back;
   };
-  const Case cases[] = {{0, glyph, none},  {1, none, glyph}, {2, glyph, edge},   {3, edge, glyph},
-                        {4, glyph, ground}, {5, ground, glyph}, {6, none, edge}, {7, edge, none}};
+  const Case cases[] = {{0, glyph, none},   {1, none, glyph},   {2, glyph, edge}, {3, edge, glyph},
+                        {4, glyph, ground}, {5, ground, glyph}, {6, none, edge},  {7, edge, none}};
   for (const Case& c : cases) {
     EXPECT_EQ(Drawn(c.mode, 0x00, 100, 100, 575, 511, {'H'}), c.fore) << int(c.mode);
     EXPECT_EQ(Drawn(c.mode, 0x00, 100, 100, 575, 511, {'H'}, Plane::Background), c.back) << int(c.mode);
