@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "RecordingSinks.h"
+#include "ToolOnSimulator.h"
 #include "command/Transaction.h"
-#include "link/SerialLink.h"
 #include "overlay/AreaCommands.h"
 #include "overlay/DisplayMemory.h"
 #include "overlay/StringOverlay.h"
-#include "sim/SimulatorHost.h"
 #include "text/HexText.h"
 
 using namespace osd::link;
@@ -21,16 +18,6 @@ using namespace osd::sim;
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-// The tool's own serial link talking to the simulator as COM1.
-struct Tool {
-  explicit Tool(const SimulatorHost& chip) : link([&chip](const QString&) { return chip.devicePath(); }) {}
-  SerialLink link;
-  std::unique_ptr<FrameBuffer> frames = std::make_unique<FrameBuffer>();
-  RecordingSinks sinks;
-  ScriptedDesktop desktop;
-  Bench bench{link, *frames, sinks, sinks, desktop, QStringLiteral("COM1"), 9600};
-};
 
 struct Family {
   std::string name;
@@ -75,7 +62,7 @@ TEST(OverlayOnSimulator, EachCommandIsAcknowledgedAndRecorded) {
   SimulatorHost chip;
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
   for (const Family& f : Families()) {
-    Tool tool(chip);
+    ToolOnSimulator tool(chip);
     EXPECT_TRUE(f.run(tool.bench)) << f.name;
     EXPECT_EQ(tool.sinks.statuses, QStringList{f.success}) << f.name;
     const uint8_t code = chip.Frames().back()[2];
@@ -91,7 +78,7 @@ TEST(OverlayOnSimulator, AReplyWithAnotherCodeIsAReceiveFailure) {
   SimulatorHost chip(options);
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
   for (const Family& f : Families()) {
-    Tool tool(chip);
+    ToolOnSimulator tool(chip);
     EXPECT_FALSE(f.run(tool.bench)) << f.name;
     EXPECT_EQ(tool.sinks.statuses, QStringList{f.noReply}) << f.name;
     EXPECT_EQ(tool.sinks.lines, (QStringList{f.heading, "发送：" + f.sent, ""})) << f.name;
@@ -102,7 +89,7 @@ TEST(OverlayOnSimulator, AReplyWithAnotherCodeIsAReceiveFailure) {
 TEST(OverlayOnSimulator, TheChipsPlanesShowWhatWasAsked) {
   SimulatorHost chip;
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
-  Tool tool(chip);
+  ToolOnSimulator tool(chip);
   auto fore = [&chip](int x, int y) {
     return chip.Inspect([x, y](const ChipSimulator& s) { return s.state().display.pixel(Plane::Foreground, x, y); });
   };
@@ -144,7 +131,7 @@ TEST(OverlayOnSimulator, TheChipsPlanesShowWhatWasAsked) {
 TEST(OverlayOnSimulator, TheLongFontTestFrameTravelsWithTheLengthExtension) {
   SimulatorHost chip;
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
-  Tool tool(chip);
+  ToolOnSimulator tool(chip);
   // Area 0x81 in "前景色加背景边", twice the size, wrapped over the field.
   Bytes payload = {0x92, 0x64, 0x00, 0x00, 0x00, 0x00, 0x02, 0x3F, 0x01, 0xDF};
   for (int j = 0; j < 192; ++j) payload.insert(payload.end(), {0x81, static_cast<uint8_t>(0x40 + j)});
