@@ -28,15 +28,9 @@ struct Family {
   QString noReply;
 };
 
-StringFields Text(const QString& text) {
-  StringFields f;
-  f.text = text;
-  return f;
-}
-
 const std::vector<Family>& Families() {
   static const std::vector<Family> families = {
-      {"string", [](Bench& b) { return SendString(b, Text("AB")); }, "【字符叠加命令】",
+      {"string", [](Bench& b) { return SendString(b, {.text = "AB"}); }, "【字符叠加命令】",
        "55 AA 08 0C D0 22 00 0A 00 0A 02 36 01 F6 41 42 CC ", "字符叠加命令成功：请查看通信数据记录以获得更多信息",
        "字符叠加命令失败：接收响应失败"},
       {"area", [](Bench& b) { return SendClearDisplay(b, {}); }, "【清除显示命令】",

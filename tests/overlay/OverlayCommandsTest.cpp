@@ -19,12 +19,6 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using Command = std::function<bool(Bench&)>;
 
-StringFields Text(const QString& text) {
-  StringFields f;
-  f.text = text;
-  return f;
-}
-
 // The frame a command sends to a chip that acknowledges everything.
 Bytes Sent(const Command& run) {
   ScriptedBench s;
@@ -41,7 +35,7 @@ TEST(OverlayFrames, StartValuesMakeTheKnownFrames) {
   };
   const Case cases[] = {
       {"string AB",
-       [](Bench& b) { return SendString(b, Text("AB")); },
+       [](Bench& b) { return SendString(b, {.text = "AB"}); },
        {0x55, 0xAA, 0x08, 0x0C, 0xD0, 0x22, 0x00, 0x0A, 0x00, 0x0A, 0x02, 0x36, 0x01, 0xF6, 0x41, 0x42, 0xCC}},
       {"area",
        [](Bench& b) { return SendClearDisplay(b, {}); },
@@ -81,27 +75,15 @@ TEST(OverlayFrames, ModeAndSizeBytesFollowTheControls) {
   const Case cases[] = {
       {"string attributes",
        [](Bench& b) {
-         StringFields f = Text("AB");
-         f.attributes = {false, false, 3, 1, 7};
-         return SendString(b, f);
+         return SendString(b, {.text = "AB", .attributes = {false, false, 3, 1, 7}});
        },
        4, 0x3F, 17},
-      {"spacings 15",
-       [](Bench& b) {
-         StringFields f = Text("AB");
-         f.rowSpacing = f.columnSpacing = 15;
-         return SendString(b, f);
-       },
-       5, 0xFF, 17},
-      {"spacings 0",
-       [](Bench& b) {
-         StringFields f = Text("AB");
-         f.rowSpacing = f.columnSpacing = 0;
-         return SendString(b, f);
-       },
-       5, 0x00, 17},
-      {"244-byte string", [](Bench& b) { return SendString(b, Text(QString(244, 'x'))); }, 3, 254, 259},
-      {"Chinese takes two bytes", [](Bench& b) { return SendString(b, Text("中文")); }, 3, 14, 19},
+      {"spacings 15", [](Bench& b) { return SendString(b, {.text = "AB", .rowSpacing = 15, .columnSpacing = 15}); }, 5,
+       0xFF, 17},
+      {"spacings 0", [](Bench& b) { return SendString(b, {.text = "AB", .rowSpacing = 0, .columnSpacing = 0}); }, 5,
+       0x00, 17},
+      {"244-byte string", [](Bench& b) { return SendString(b, {.text = QString(244, 'x')}); }, 3, 254, 259},
+      {"Chinese takes two bytes", [](Bench& b) { return SendString(b, {.text = "中文"}); }, 3, 14, 19},
       {"vertical width-63 background line",
        [](Bench& b) { return SendLine(b, {.widthIndex = 62, .direction = 1, .colour = 1}); }, 4, 0xFF, 12},
       {"line length 999, high byte", [](Bench& b) { return SendLine(b, {.length = "999"}); }, 9, 0x03, 12},
