@@ -23,7 +23,7 @@ std::optional<std::vector<int>> CentreAndRadius(const CircleFields& f) {
   return ReadNumbers({f.left, f.top, f.radius});
 }
 
-// The fields' numbers, each in turn, as 16-bit words.
+// The mode byte, then each number as a 16-bit word.
 std::vector<uint8_t> Words(uint8_t mode, const std::vector<int>& numbers) {
   std::vector<uint8_t> payload{mode};
   for (int n : numbers) AppendWord(payload, n);
