@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "text/HexText.h"
+
 namespace osd::memory {
 
 namespace {
@@ -11,13 +13,6 @@ constexpr int kLineBufferSize = 260;
 constexpr int kFirstLineOffset = 5;
 constexpr int kLinesEnd = 16380;  // the image's last four bytes stay zero
 constexpr int kMaxLines = 255;
-
-int HexValue(uint8_t c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 // The bytes of the line being read. A 261st byte goes to the first position
 // again and the count restarts at 1.
@@ -79,8 +74,8 @@ StaticProgram BuildStaticProgram(std::span<const uint8_t> text) {
   // The last byte is only ever read as the second digit of a pair.
   size_t i = 0;
   while (i + 1 < length) {
-    const int high = HexValue(text[i]);
-    const int low = HexValue(text[i + 1]);
+    const int high = text::HexDigitValue(text[i]);
+    const int low = text::HexDigitValue(text[i + 1]);
     if (high >= 0 && low >= 0) {
       line.Add(static_cast<uint8_t>(high * 16 + low));
       i += 2;

@@ -21,11 +21,25 @@ struct Line {
   int width = 0;
 };
 
+// The chip reads text as its font libraries are laid out: a byte below 0x80
+// is one ASCII character, any other byte is the first of a two-byte code with
+// the byte after it, whatever that is. A code GBK leaves unassigned (trail
+// byte 0x7F or 0xFF, say) still takes one full-width cell and shows as the
+// replacement character, so it never shifts the codes after it.
 std::vector<char32_t> Characters(std::span<const uint8_t> gbk) {
-  QStringDecoder decode("GBK");
-  const QString text = decode(QByteArray(reinterpret_cast<const char*>(gbk.data()), static_cast<qsizetype>(gbk.size())));
   std::vector<char32_t> out;
-  for (char32_t c : text.toUcs4()) out.push_back(c);
+  for (size_t i = 0; i < gbk.size(); ++i) {
+    if (gbk[i] < 0x80) {
+      out.push_back(gbk[i]);
+      continue;
+    }
+    if (i + 1 == gbk.size()) break;  // half a code
+    QStringDecoder decode("GBK", QStringConverter::Flag::Stateless);
+    const QString one = decode(QByteArray(reinterpret_cast<const char*>(gbk.data() + i), 2));
+    const QList<uint> ucs = one.toUcs4();
+    out.push_back(!decode.hasError() && ucs.size() == 1 ? ucs[0] : U'\uFFFD');
+    ++i;
+  }
   return out;
 }
 
@@ -40,20 +54,19 @@ std::vector<Line> LayOut(const std::vector<char32_t>& characters, TextStyle styl
     }
     if (c < 0x20) continue;
     Mask glyph = GlyphMask(c, style.dots()).Scaled(style.magnification());
+    if (glyph.width > boxWidth) continue;  // fits on no line of the box
     Line* line = &lines.back();
-    const int x = line->glyphs.empty() ? 0 : line->width + style.columnSpacing();
+    int x = line->glyphs.empty() ? 0 : line->width + style.columnSpacing();
     if (x + glyph.width > boxWidth) {
-      if (!style.wrap() || line->glyphs.empty()) {
+      if (!style.wrap()) {
         clipped = true;
         continue;
       }
       line = &lines.emplace_back();
-      clipped = false;
-      line->width = glyph.width;
-      line->glyphs.push_back({std::move(glyph), 0});
+      x = 0;
+    } else if (clipped) {
       continue;
     }
-    if (clipped) continue;
     line->width = x + glyph.width;
     line->glyphs.push_back({std::move(glyph), x});
   }

@@ -29,7 +29,8 @@ struct TextBox {
 };
 
 // Draws GBK text inside box: characters that do not fit on a line go to the
-// next one when wrapping, else are dropped; lines that do not fit are dropped.
+// next one when wrapping, else are dropped; lines that do not fit are dropped;
+// aligned lines are centred. sim/README.md says how in full.
 void DrawText(DisplayPlanes& display, std::span<const uint8_t> gbk, TextStyle style, TextBox box);
 
 // One character of a CJK font, dots high; ASCII is half as wide. Without a

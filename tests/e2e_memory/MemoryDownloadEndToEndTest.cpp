@@ -3,14 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <memory>
 
-#include "RecordingSinks.h"
-#include "link/SerialLink.h"
+#include "ToolOnSimulator.h"
 #include "memory/FileDownload.h"
 #include "memory/FontDownload.h"
 #include "memory/StaticProgramDownload.h"
-#include "sim/SimulatorHost.h"
 
 using namespace osd::link;
 using namespace osd::command;
@@ -27,16 +24,6 @@ SimulatorOptions Chip(int capacityCode = 1) {
   options.chip.capacityCode = capacityCode;
   return options;
 }
-
-// The tool's own serial link and sinks, talking to the simulator.
-struct Tool {
-  explicit Tool(const SimulatorHost& chip) : link([&chip](const QString&) { return chip.devicePath(); }) {}
-  SerialLink link;
-  std::unique_ptr<FrameBuffer> frames = std::make_unique<FrameBuffer>();
-  RecordingSinks sinks;
-  ScriptedDesktop desktop;
-  Bench bench{link, *frames, sinks, sinks, desktop, QStringLiteral("COM1"), kRate};
-};
 
 QByteArray FontLibrary(int length) {
   QByteArray bytes(length, Qt::Uninitialized);
@@ -64,7 +51,7 @@ TEST(MemoryEndToEnd, ExternalFontLibraryLandsInExternalMemory) {
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
   QTemporaryDir dir;
   const QByteArray library = FontLibrary(20000);
-  Tool tool(chip);
+  ToolOnSimulator tool(chip, kRate);
   tool.desktop.files.push_back(Save(dir, "ext.font", library));
 
   DownloadExternalFont(tool.bench, {.memoryCapacity = 1});
@@ -83,7 +70,7 @@ TEST(MemoryEndToEnd, InternalFontLibraryLandsAfterTheProgramArea) {
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
   QTemporaryDir dir;
   const QByteArray library = FontLibrary(131073);  // two erase regions
-  Tool tool(chip);
+  ToolOnSimulator tool(chip, kRate);
   tool.desktop.files.push_back(Save(dir, "int.font", library));
 
   DownloadInternalFont(tool.bench, {.memoryCapacity = 0});
@@ -103,7 +90,7 @@ TEST(MemoryEndToEnd, ARefusedBlockEndsTheDownload) {
   SimulatorHost chip(options);
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
   QTemporaryDir dir;
-  Tool tool(chip);
+  ToolOnSimulator tool(chip, kRate);
   tool.desktop.files.push_back(Save(dir, "ext.font", FontLibrary(4096)));
 
   DownloadExternalFont(tool.bench, {.memoryCapacity = 1});
@@ -119,7 +106,7 @@ TEST(MemoryEndToEnd, StaticProgramAndTextFileLandWhereTheChipLooks) {
   SimulatorHost chip(Chip(4));  // 2 MB: the text areas sit at its end
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
   QTemporaryDir dir;
-  Tool tool(chip);
+  ToolOnSimulator tool(chip, kRate);
   tool.desktop.files.push_back(Save(dir, "cmd.txt", "55 AA 01 01 01 03 00\r\n"));
   tool.desktop.answers.push_back(true);
 

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <memory>
 
-#include "RecordingSinks.h"
+#include "ToolOnSimulator.h"
 #include "SimTestFrames.h"
 #include "command/Transaction.h"
 #include "link/PortMap.h"
@@ -35,16 +35,8 @@ SimulatorOptions With(Set set) {
 }
 
 // The tool's own link and transaction, talking to the simulator.
-struct ToolSide {
-  explicit ToolSide(const SimulatorHost& chip, int rate = 9600)
-      : link([&chip](const QString&) { return chip.devicePath(); }) {
-    bench.rate = rate;
-  }
-  SerialLink link;
-  std::unique_ptr<FrameBuffer> frames = std::make_unique<FrameBuffer>();
-  RecordingSinks sinks;
-  ScriptedDesktop desktop;
-  Bench bench{link, *frames, sinks, sinks, desktop, QStringLiteral("COM1"), 9600};
+struct ToolSide : ToolOnSimulator {
+  explicit ToolSide(const SimulatorHost& chip, int rate = 9600) : ToolOnSimulator(chip, rate) {}
 
   bool Run(uint8_t code, const Bytes& payload, int firstWaitMs = frame::kFirstWaitMs) {
     CommandStyle style;

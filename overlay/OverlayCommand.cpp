@@ -1,0 +1,38 @@
+#include "overlay/OverlayCommand.h"
+
+#include "command/Transaction.h"
+#include "link/Protocol.h"
+#include "text/IntegerText.h"
+
+namespace osd::overlay {
+
+std::optional<std::vector<int>> ReadNumbers(std::initializer_list<QString> texts) {
+  std::vector<int> numbers;
+  for (const QString& text : texts) {
+    const std::optional<int32_t> number = text::IntegerText(text);
+    if (!number) return std::nullopt;
+    numbers.push_back(*number);
+  }
+  return numbers;
+}
+
+bool InField(int x, int y) { return x >= 0 && x < link::kFieldWidth && y >= 0 && y < link::kFieldHeight; }
+
+void AppendWord(std::vector<uint8_t>& payload, int value) {
+  payload.push_back(static_cast<uint8_t>(value >> 8));
+  payload.push_back(static_cast<uint8_t>(value));
+}
+
+bool Refused(command::StatusSink& status, const std::optional<QString>& refusal) {
+  if (refusal) status.ShowStatus(*refusal);
+  return refusal.has_value();
+}
+
+bool RunOverlayCommand(command::Bench& bench, const QString& operation, uint8_t code,
+                       std::span<const uint8_t> payload) {
+  command::CommandStyle style;
+  style.operation = operation;
+  return command::RunCommand(bench, style, code, payload);
+}
+
+}  // namespace osd::overlay
