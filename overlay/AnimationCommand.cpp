@@ -8,7 +8,7 @@
 #include "overlay/DisplayAttributes.h"
 #include "overlay/FrameBitmap.h"
 #include "overlay/PixelRows.h"
-#include "overlay/ScreenPoint.h"
+#include "overlay/OverlayCommand.h"
 
 namespace osd::overlay {
 

@@ -35,7 +35,7 @@ std::vector<uint8_t> Words(uint8_t mode, const std::vector<int>& numbers) {
 std::optional<QString> CheckClear(const ClearFields& fields) {
   const auto c = Corners(fields);
   if (c && InField((*c)[0], (*c)[1]) && InField((*c)[2], (*c)[3])) return std::nullopt;
-  return command::msg::Failed(kClearOperation, QStringLiteral("请输入合法的坐标数值"));
+  return command::msg::Failed(kClearOperation, BadCoordinates());
 }
 
 std::vector<uint8_t> ClearPayload(const ClearFields& fields) {

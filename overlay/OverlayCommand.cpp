@@ -18,6 +18,14 @@ std::optional<std::vector<int>> ReadNumbers(std::initializer_list<QString> texts
 
 bool InField(int x, int y) { return x >= 0 && x < link::kFieldWidth && y >= 0 && y < link::kFieldHeight; }
 
+std::optional<ScreenPoint> ParseScreenPoint(const QString& x, const QString& y) {
+  const auto numbers = ReadNumbers({x, y});
+  if (!numbers || !InField((*numbers)[0], (*numbers)[1])) return std::nullopt;
+  return ScreenPoint{(*numbers)[0], (*numbers)[1]};
+}
+
+QString BadCoordinates() { return QStringLiteral("请输入合法的坐标数值"); }
+
 void AppendWord(std::vector<uint8_t>& payload, int value) {
   payload.push_back(static_cast<uint8_t>(value >> 8));
   payload.push_back(static_cast<uint8_t>(value));

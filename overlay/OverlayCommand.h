@@ -20,6 +20,18 @@ std::optional<std::vector<int>> ReadNumbers(std::initializer_list<QString> texts
 // A point of the display field: x 0..575, y 0..511.
 bool InField(int x, int y);
 
+struct ScreenPoint {
+  int x = 0;
+  int y = 0;
+};
+
+// The point the two fields name; nullopt when either is not an integer or
+// lies outside the field.
+std::optional<ScreenPoint> ParseScreenPoint(const QString& x, const QString& y);
+
+// Why a command refuses such fields: "请输入合法的坐标数值".
+QString BadCoordinates();
+
 // Appends a coordinate or a length as the chip takes it: 16 bits, high byte
 // first.
 void AppendWord(std::vector<uint8_t>& payload, int value);

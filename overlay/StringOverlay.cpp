@@ -23,7 +23,7 @@ std::optional<QString> CheckString(const StringFields& fields) {
   if (bytes < 1 || bytes > kMaxStringBytes)
     return command::msg::Failed(kOperation, QStringLiteral("待叠加字符串须是244字节以内的GBK文字"));
   const auto corners = Corners(fields);
-  const QString badCorners = command::msg::Failed(kOperation, QStringLiteral("请输入合法的坐标数值"));
+  const QString badCorners = command::msg::Failed(kOperation, BadCoordinates());
   if (!corners) return badCorners;
   const std::vector<int>& c = *corners;  // left, top, right, bottom
   if (!InField(c[0], c[1]) || !InField(c[2], c[3]) || c[0] >= c[2] || c[1] >= c[3]) return badCorners;
