@@ -11,6 +11,7 @@ void StatusLine::ShowStatus(const QString& text) {
     shown->activateWindow();
   }
   setText(text);
+  setToolTip(QString());
 }
 
 }  // namespace osd::app

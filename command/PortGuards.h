@@ -5,8 +5,8 @@ namespace osd::command {
 
 // The port of one action, opened at the bench's port and rate and closed on
 // every way out. A port that cannot be opened is reported in the status line
-// ("通信失败：..."); the action then only has to end. Nothing is recorded:
-// the action writes its own record lines.
+// ("通信失败：...") with why it failed as the explanation; the action then only
+// has to end. Nothing is recorded: the action writes its own record lines.
 class OpenedPort {
  public:
   explicit OpenedPort(Bench& bench);

@@ -6,8 +6,10 @@
 #include <asm/termbits.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -58,7 +60,37 @@ bool HeldExclusivelyByAnother(int fd) {
   return ::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
 }
 
+// The group whose members may read and write the device; empty when joining a
+// group would not help (no group access, or only root's).
+QString GroupGrantingAccess(const QString& device) {
+  struct stat info {};
+  if (::stat(device.toLocal8Bit().constData(), &info) != 0) return {};
+  if (info.st_gid == 0 || (info.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP)) return {};
+  const group* owner = ::getgrgid(info.st_gid);
+  return owner ? QString::fromLocal8Bit(owner->gr_name) : QString();
+}
+
 }  // namespace
+
+OpenFailure ExplainOpenError(int error, const QString& device) {
+  using Reason = OpenFailure::Reason;
+  switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case ENOTDIR:
+    case EIO:  // a built-in port with no hardware behind it
+      return {Reason::NoSuchDevice, device};
+    case EBUSY:        // another program's exclusive mode
+    case EWOULDBLOCK:  // another program's lock
+      return {Reason::InUse, device};
+    case EACCES:
+    case EPERM:
+      return {Reason::NoPermission, device, GroupGrantingAccess(device)};
+    default:
+      return {Reason::Other, device, {}, error};
+  }
+}
 
 SerialLink::SerialLink(PortResolver resolver)
     : resolver_(std::move(resolver)), saved_(std::make_unique<Settings>()), working_(std::make_unique<Settings>()) {}
@@ -68,20 +100,26 @@ SerialLink::~SerialLink() { ClosePort(); }
 int64_t SerialLink::NowMs() const { return SteadyMs(); }
 
 bool SerialLink::OpenPort(const QString& name, int rate) {
-  if (fd_ >= 0 || rate <= 0) return false;
+  if (fd_ >= 0 || rate <= 0) return Refuse({OpenFailure::Reason::Other});
   const QString path = resolver_ ? resolver_(name) : QString();
-  if (path.isEmpty()) return false;
+  if (path.isEmpty()) return Refuse({OpenFailure::Reason::NoSuchDevice});
 
   fd_ = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd_ < 0) return false;
-  if (HeldExclusivelyByAnother(fd_) || ::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd_, TIOCEXCL) != 0) {
+  if (fd_ < 0) return Refuse(ExplainOpenError(errno, path));
+  if (HeldExclusivelyByAnother(fd_)) {
     CloseDevice();
-    return false;
+    return Refuse(ExplainOpenError(EBUSY, path));
+  }
+  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd_, TIOCEXCL) != 0) {
+    const int error = errno;
+    CloseDevice();
+    return Refuse(ExplainOpenError(error, path));
   }
   BuildWorkingSettings(working_->tio, rate);
   if (::ioctl(fd_, TCGETS2, &saved_->tio) != 0 || !ApplyWorking(false)) {
+    const int error = errno;
     ReleaseDevice();
-    return false;
+    return Refuse(ExplainOpenError(error, path));
   }
   // Hold DTR and RTS de-asserted; a pseudo-terminal has no modem lines and
   // refuses, which is fine.
@@ -93,7 +131,13 @@ bool SerialLink::OpenPort(const QString& name, int rate) {
   const int64_t drainUntil = SteadyMs() + kDrainBoundMs;
   while (PortRead(scratch, kDrainChunk) > 0 && SteadyMs() < drainUntil) {
   }
+  lastFailure_ = {};
   return true;
+}
+
+bool SerialLink::Refuse(OpenFailure failure) {
+  lastFailure_ = std::move(failure);
+  return false;
 }
 
 bool SerialLink::ApplyWorking(bool waitForOutput) {

@@ -21,6 +21,7 @@ class SerialLink : public Port {
   SerialLink& operator=(const SerialLink&) = delete;
 
   bool OpenPort(const QString& name, int rate) override;
+  OpenFailure LastOpenFailure() const override { return lastFailure_; }
   bool SetBaudRate(int rate) override;
   void ClosePort() override;
   int PortRead(uint8_t* buffer, int n) override;
@@ -32,6 +33,7 @@ class SerialLink : public Port {
 
  private:
   struct Settings;
+  bool Refuse(OpenFailure failure);
   bool ApplyWorking(bool waitForOutput);
   void ReleaseDevice();
   void CloseDevice();
@@ -40,6 +42,12 @@ class SerialLink : public Port {
   int fd_ = -1;
   std::unique_ptr<Settings> saved_;
   std::unique_ptr<Settings> working_;
+  OpenFailure lastFailure_;
 };
+
+// What a system error met while opening device means to the user. For a
+// permission refusal it names the group that owns the device when joining
+// that group would give access.
+OpenFailure ExplainOpenError(int error, const QString& device);
 
 }  // namespace osd::link

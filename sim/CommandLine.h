@@ -6,9 +6,12 @@
 
 namespace osd::sim {
 
+// What the command line asks for: run with the options; print text and end
+// (--help, --version); or refuse it, with text saying why.
+enum class Parsed { Run, Print, Refused };
+
 // Reads osdsim's command line (arguments[0] is the program) into options.
-// False with a message in error for anything it cannot take; helpRequested
-// is set for --help, with the usage text in error.
-bool ParseCommandLine(const QStringList& arguments, SimulatorOptions& options, QString& error, bool& helpRequested);
+// Needs no application object.
+Parsed ParseCommandLine(const QStringList& arguments, SimulatorOptions& options, QString& text);
 
 }  // namespace osd::sim

@@ -9,21 +9,25 @@
 #include "sim/SimulatorHost.h"
 
 int main(int argc, char** argv) {
+  // Read before the application exists, so --help and --version need no platform.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  osd::sim::SimulatorOptions options;
+  QString text;
+  switch (osd::sim::ParseCommandLine(arguments, options, text)) {
+    case osd::sim::Parsed::Run:
+      break;
+    case osd::sim::Parsed::Print:
+      std::printf("%s\n", qPrintable(text.trimmed()));
+      return 0;
+    case osd::sim::Parsed::Refused:
+      std::fprintf(stderr, "osdsim: %s\n", qPrintable(text));
+      return 2;
+  }
+
   // Fonts need a GUI application; no window is ever shown.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-
-  osd::sim::SimulatorOptions options;
-  QString error;
-  bool help = false;
-  if (!osd::sim::ParseCommandLine(app.arguments(), options, error, help)) {
-    if (help) {
-      std::printf("%s\n", qPrintable(error.trimmed()));
-      return 0;
-    }
-    std::fprintf(stderr, "osdsim: %s\n", qPrintable(error));
-    return 2;
-  }
 
   // Signals are taken by this thread alone, so the link is removed on the way out.
   sigset_t endSignals;

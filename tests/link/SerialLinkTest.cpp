@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -94,8 +95,10 @@ TEST_F(SerialLinkTest, ASecondOpenOfAHeldPortFails) {
   ASSERT_TRUE(first.OpenPort("COM1", 9600));
   EXPECT_FALSE(second.OpenPort("COM1", 9600));  // also as root
   EXPECT_FALSE(second.IsOpen());
+  EXPECT_EQ(second.LastOpenFailure(), (OpenFailure{OpenFailure::Reason::InUse, pty.slavePath()}));
   first.ClosePort();
   EXPECT_TRUE(second.OpenPort("COM1", 9600));
+  EXPECT_EQ(second.LastOpenFailure().reason, OpenFailure::Reason::None);
 }
 
 TEST_F(SerialLinkTest, APortAnotherProgramHoldsExclusivelyStaysItsOwn) {
@@ -107,6 +110,7 @@ TEST_F(SerialLinkTest, APortAnotherProgramHoldsExclusivelyStaysItsOwn) {
   SerialLink link(toPty);
   EXPECT_FALSE(link.OpenPort("COM1", 9600));
   EXPECT_FALSE(link.IsOpen());
+  EXPECT_EQ(link.LastOpenFailure().reason, OpenFailure::Reason::InUse);
   int exclusive = 0;
   ASSERT_EQ(::ioctl(other, TIOCGEXCL, &exclusive), 0);
   EXPECT_TRUE(exclusive);  // not cleared by our attempt
@@ -130,9 +134,11 @@ TEST_F(SerialLinkTest, CloseRestoresTheEarlierSettingsAndTwiceIsHarmless) {
 
 TEST_F(SerialLinkTest, RefusalsLeaveTheLinkAsItWas) {
   SerialLink link(toPty);
-  EXPECT_FALSE(link.SetBaudRate(9600));  // closed
+  EXPECT_FALSE(link.SetBaudRate(9600));       // closed
   EXPECT_FALSE(link.OpenPort("COM2", 9600));  // no such port
-  EXPECT_FALSE(link.OpenPort("COM1", 0));     // no such rate
+  EXPECT_EQ(link.LastOpenFailure(), OpenFailure{OpenFailure::Reason::NoSuchDevice});
+  EXPECT_FALSE(link.OpenPort("COM1", 0));  // no such rate
+  EXPECT_EQ(link.LastOpenFailure().reason, OpenFailure::Reason::Other);
   EXPECT_FALSE(link.IsOpen());
   ASSERT_TRUE(link.OpenPort("COM1", 19200));
   EXPECT_FALSE(link.SetBaudRate(-5));
@@ -141,6 +147,38 @@ TEST_F(SerialLinkTest, RefusalsLeaveTheLinkAsItWas) {
   link.ClosePort();
   EXPECT_EQ(link.PortRead(&b, 1), 0);
   EXPECT_EQ(link.PortWrite(&b, 1), 0);
+}
+
+TEST(SerialLinkOpenFailure, AMappedDeviceThatIsGoneHasNoSuchDevice) {
+  QTemporaryDir dir;
+  const QString unplugged = dir.filePath("ttyUSB9");
+  ASSERT_TRUE(QFile::link(unplugged, dir.filePath("COM1")));
+  SerialLink link([&](const QString&) { return dir.filePath("COM1"); });
+  EXPECT_FALSE(link.OpenPort("COM1", 9600));
+  EXPECT_EQ(link.LastOpenFailure(), (OpenFailure{OpenFailure::Reason::NoSuchDevice, dir.filePath("COM1")}));
+}
+
+// A refused open cannot be provoked as root: the system's errors are mapped
+// here instead, with a real device file for the group that grants access.
+TEST(SerialLinkOpenFailure, SystemErrorsMapToWhatTheUserCanDo) {
+  using Reason = OpenFailure::Reason;
+  QTemporaryDir dir;
+  const QString device = dir.filePath("ttyUSB0");
+  QFile(device).open(QIODevice::WriteOnly);
+  EXPECT_EQ(ExplainOpenError(ENOENT, device).reason, Reason::NoSuchDevice);
+  EXPECT_EQ(ExplainOpenError(EIO, device).reason, Reason::NoSuchDevice);
+  EXPECT_EQ(ExplainOpenError(EBUSY, device).reason, Reason::InUse);
+  EXPECT_EQ(ExplainOpenError(EWOULDBLOCK, device).reason, Reason::InUse);
+  EXPECT_EQ(ExplainOpenError(EINVAL, device), (OpenFailure{Reason::Other, device, {}, EINVAL}));
+
+  const group* dialout = ::getgrnam("dialout");
+  if (!dialout || ::chown(device.toLocal8Bit().constData(), -1, dialout->gr_gid) != 0) {
+    GTEST_SKIP() << "needs a dialout group and the right to give it a file";
+  }
+  ::chmod(device.toLocal8Bit().constData(), 0660);
+  EXPECT_EQ(ExplainOpenError(EACCES, device), (OpenFailure{Reason::NoPermission, device, "dialout"}));
+  ::chmod(device.toLocal8Bit().constData(), 0600);  // joining the group would not help
+  EXPECT_EQ(ExplainOpenError(EACCES, device), (OpenFailure{Reason::NoPermission, device}));
 }
 
 TEST(PortMap, AFileInTheFolderWinsThenTheSystemsPortsInOrder) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "sim/CommandLine.h"
 
 using namespace osd::sim;
@@ -7,8 +9,7 @@ using namespace osd::sim;
 namespace {
 
 bool Parse(const QStringList& arguments, SimulatorOptions& options, QString& error) {
-  bool help = false;
-  return ParseCommandLine(QStringList{QStringLiteral("osdsim")} + arguments, options, error, help);
+  return ParseCommandLine(QStringList{QStringLiteral("osdsim")} + arguments, options, error) == Parsed::Run;
 }
 
 TEST(CommandLineTest, EveryOptionReachesTheHost) {
@@ -44,6 +45,16 @@ TEST(CommandLineTest, DefaultsAreAQuietOneMegabyteChipAt9600) {
   EXPECT_FALSE(o.lineTiming);
   EXPECT_EQ(o.faults.silentAt, 0);
   EXPECT_EQ(o.faults.refuseWriteAt, -1);
+}
+
+TEST(CommandLineTest, HelpAndVersionArePrintedInsteadOfRunning) {
+  SimulatorOptions o;
+  QString text;
+  EXPECT_EQ(ParseCommandLine({"/usr/bin/osdsim", "--version"}, o, text), Parsed::Print);
+  EXPECT_TRUE(QRegularExpression("^osdsim \\d+\\.\\d+\\.\\d+$").match(text).hasMatch()) << text.toStdString();
+  EXPECT_EQ(ParseCommandLine({"/usr/bin/osdsim", "--rate", "19200", "--help"}, o, text), Parsed::Print);
+  EXPECT_TRUE(text.startsWith("Usage: osdsim [options]\nSimulates the overlay chip")) << text.toStdString();
+  EXPECT_TRUE(text.contains("--version")) << text.toStdString();
 }
 
 TEST(CommandLineTest, BadValuesAreRefusedWithAMessage) {

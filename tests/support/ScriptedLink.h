@@ -17,7 +17,9 @@ class ScriptedLink : public osd::link::Port {
  public:
   // Bytes the chip will send, in order.
   void Incoming(std::span<const uint8_t> bytes);
-  void Incoming(std::initializer_list<uint8_t> bytes) { Incoming(std::span<const uint8_t>(bytes.begin(), bytes.size())); }
+  void Incoming(std::initializer_list<uint8_t> bytes) {
+    Incoming(std::span<const uint8_t>(bytes.begin(), bytes.size()));
+  }
   // reads empty reads before the next scripted byte.
   void Silence(int reads);
   // Called with every write, for example to script the chip's answer.
@@ -27,12 +29,13 @@ class ScriptedLink : public osd::link::Port {
 
   // Faults.
   bool refuseOpen = false;
+  osd::link::OpenFailure refusal{osd::link::OpenFailure::Reason::Other};  // why, while refuseOpen
   std::vector<int> refusedRates;
   int writeLimit = -1;  // bytes a write hands over at most; -1 all
 
   // What happened.
-  QStringList opened;           // "COM3@115200"
-  std::vector<int> rates;       // every SetBaudRate accepted
+  QStringList opened;      // "COM3@115200"
+  std::vector<int> rates;  // every SetBaudRate accepted
   std::vector<uint8_t> written;
   std::vector<std::vector<uint8_t>> writes;
   int closes = 0;
@@ -40,6 +43,7 @@ class ScriptedLink : public osd::link::Port {
   int bytesRead = 0;
 
   bool OpenPort(const QString& name, int rate) override;
+  osd::link::OpenFailure LastOpenFailure() const override { return refuseOpen ? refusal : osd::link::OpenFailure{}; }
   bool SetBaudRate(int rate) override;
   void ClosePort() override;
   int PortRead(uint8_t* buffer, int n) override;
