@@ -43,4 +43,17 @@ bool RunOverlayCommand(command::Bench& bench, const QString& operation, uint8_t 
   return command::RunCommand(bench, style, code, payload);
 }
 
+bool RunRecords(command::Bench& bench, const QString& operation, uint8_t code, const Records& records) {
+  // A run of records takes a second or more at the slower rates.
+  command::BusyCursor busy(bench.desktop);
+  command::CommandStyle style;
+  style.operation = operation;
+  command::Transaction transaction(bench, style);
+  if (!transaction.IsOpen()) return false;
+  for (const std::vector<uint8_t>& record : records)
+    if (!transaction.Exchange(code, record)) return false;
+  transaction.Succeed();
+  return true;
+}
+
 }  // namespace osd::overlay

@@ -44,4 +44,12 @@ bool Refused(command::StatusSink& status, const std::optional<QString>& refusal)
 // in its messages and heading. True when the chip acknowledged it.
 bool RunOverlayCommand(command::Bench& bench, const QString& operation, uint8_t code, std::span<const uint8_t> payload);
 
+// The payloads of the records a command sends in turn with one code.
+using Records = std::vector<std::vector<uint8_t>>;
+
+// Sends records in one opening of the port under one heading, with the wait
+// cursor; the first failure ends the run with its message and nothing is
+// repeated. True when the chip acknowledged every record.
+bool RunRecords(command::Bench& bench, const QString& operation, uint8_t code, const Records& records);
+
 }  // namespace osd::overlay

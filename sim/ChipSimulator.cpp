@@ -4,6 +4,7 @@
 
 #include "link/Frame.h"
 #include "link/Protocol.h"
+#include "sim/BannerScroll.h"
 #include "sim/Commands.h"
 
 namespace osd::sim {
@@ -119,6 +120,13 @@ bool ChipSimulator::WriteRefusedByFault(uint8_t code, std::span<const uint8_t> p
   const int64_t start = (payload[1] << 16) | (payload[2] << 8) | payload[3];
   const int64_t end = start + static_cast<int64_t>(payload.size()) - 4;
   return faults_.refuseWriteAt >= start && faults_.refuseWriteAt < end;
+}
+
+void ChipSimulator::AdvanceBanner() {
+  BannerState& banner = state_.banner;
+  const int headX = banner.headX, shown = banner.shownParagraph;
+  StepBannerScroll(banner);
+  screenChanged_ = screenChanged_ || banner.headX != headX || banner.shownParagraph != shown;
 }
 
 bool ChipSimulator::TakeScreenChanged() {

@@ -45,6 +45,10 @@ class ChipSimulator {
   const ChipConfig& config() const { return config_; }
   const ChipState& state() const { return state_; }
 
+  // One step of the banner's scroll (sim/BannerScroll.h); a clock calls it
+  // at the banner's speed to make it move.
+  void AdvanceBanner();
+
   // True when a command may have changed the screen since the last call.
   bool TakeScreenChanged();
 

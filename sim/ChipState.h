@@ -70,6 +70,9 @@ struct AnimationState {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
+// The banner as its records set it, and where its scroll stands: one
+// paragraph at a time moves left through the strip between the boundaries
+// (sim/BannerScroll.h).
 struct BannerState {
   std::array<std::vector<uint8_t>, 15> paragraphs;  // GBK bytes as received
   bool controlled = false;
@@ -79,6 +82,9 @@ struct BannerState {
   uint8_t attributes = 0;
   int spacing = 0;
   int left = 0, right = 0, bottomDistance = 0;
+
+  int shownParagraph = 0;  // 0-based
+  int headX = 0;           // where its first point stands
 };
 
 // An information area as its command set it. Areas 0 (date) and 1 (time)

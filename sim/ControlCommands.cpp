@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "sim/BannerScroll.h"
 #include "sim/Commands.h"
 
 namespace osd::sim {
@@ -28,6 +29,7 @@ CommandResult RunBannerRecord(ChipState& chip, Payload payload) {
     banner.left = Word(payload, 7);
     banner.right = Word(payload, 9);
     banner.bottomDistance = payload[11];
+    StartBannerScroll(banner);
     return CommandResult::Drawn();
   }
   const int length = payload[1];

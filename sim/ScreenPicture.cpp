@@ -3,6 +3,7 @@
 #include <QSaveFile>
 #include <vector>
 
+#include "sim/BannerScroll.h"
 #include "sim/Drawing.h"
 #include "sim/TextDrawing.h"
 
@@ -53,19 +54,6 @@ void DrawInfoAreas(DisplayPlanes& d, const ChipState& chip) {
     d.FillRect(Plane::Foreground, area.left, area.top, area.left, area.bottom, true);
     d.FillRect(Plane::Foreground, area.right, area.top, area.right, area.bottom, true);
   }
-}
-
-void DrawBanner(DisplayPlanes& d, const BannerState& banner) {
-  if (!banner.controlled || !banner.enabled) return;
-  std::vector<uint8_t> text;
-  for (int k = 0; k < banner.paragraphCount && k < static_cast<int>(banner.paragraphs.size()); ++k) {
-    if (!text.empty()) text.insert(text.end(), {' ', ' '});
-    text.insert(text.end(), banner.paragraphs[k].begin(), banner.paragraphs[k].end());
-  }
-  const TextStyle style{static_cast<uint8_t>(banner.attributes & 0x7F), static_cast<uint8_t>(banner.spacing & 0x0F)};
-  const int bottom = DisplayPlanes::kHeight - 1 - banner.bottomDistance;
-  const int top = bottom - style.dots() * style.magnification() + 1;
-  DrawText(d, text, style, {banner.left, top, banner.right, bottom});
 }
 
 void DrawAnimation(DisplayPlanes& d, const AnimationState& a) {

@@ -7,7 +7,7 @@
 namespace osd::sim {
 
 // What the screen shows: the display planes with the cursor, the animation's
-// first frame, the banner (standing still) and the information areas drawn
+// first frame, the banner where its scroll stands and the information areas drawn
 // over them in a plain form. Video is grey, foreground white, background
 // black; with the overlay switched off only video shows.
 QImage ComposeScreen(const ChipState& chip);

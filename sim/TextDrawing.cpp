@@ -73,7 +73,27 @@ std::vector<Line> LayOut(const std::vector<char32_t>& characters, TextStyle styl
   return lines;
 }
 
+// The characters side by side on one line, however long.
+Line OneLine(std::span<const uint8_t> gbk, TextStyle style) {
+  Line line;
+  for (char32_t c : Characters(gbk)) {
+    if (c < 0x20) continue;
+    const int x = line.glyphs.empty() ? 0 : line.width + style.columnSpacing();
+    Mask glyph = GlyphMask(c, style.dots()).Scaled(style.magnification());
+    line.width = x + glyph.width;
+    line.glyphs.push_back({std::move(glyph), x});
+  }
+  return line;
+}
+
 }  // namespace
+
+void DrawTextLine(DisplayPlanes& display, std::span<const uint8_t> gbk, TextStyle style, int x, int y) {
+  for (const Placed& placed : OneLine(gbk, style).glyphs)
+    DrawMask(display, placed.glyph, x + placed.x, y, style.colorMode());
+}
+
+int TextLineWidth(std::span<const uint8_t> gbk, TextStyle style) { return OneLine(gbk, style).width; }
 
 void DrawText(DisplayPlanes& display, std::span<const uint8_t> gbk, TextStyle style, TextBox box) {
   const int boxWidth = box.right - box.left + 1;

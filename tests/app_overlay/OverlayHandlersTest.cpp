@@ -21,11 +21,6 @@ using Bytes = std::vector<uint8_t>;
 // The window on a scripted link whose chip acknowledges every frame.
 struct Window : WindowFixture {
   Window() { AcknowledgeEveryFrame(link, 1); }
-  QString Status() const { return Find<QLabel>("StatusLine")->text(); }
-  void Click(const char* button) const { Find<QPushButton>(button)->click(); }
-  void Type(const char* edit, const QString& text) const { Find<QLineEdit>(edit)->setText(text); }
-  void Choose(const char* list, int index) const { Find<QComboBox>(list)->setCurrentIndex(index); }
-  void Tick(const char* box, bool on) const { Find<QCheckBox>(box)->setChecked(on); }
 };
 
 TEST(OverlayHandlers, StringCommandReadsTextCornersAttributesAndSpacing) {

@@ -175,6 +175,15 @@ TEST(ChipSimulatorTest, LengthExtensionCarriesTheLongStringFrame) {
   EXPECT_EQ(frame[2], 0x28);
   EXPECT_EQ(frame.back(), 0x29);
   EXPECT_EQ(Exchange(chip, frame), Acknowledgement(0x08, 1));
+  // Doubled 16-dot cells 4 points apart, 16 to a line, lines 38 points apart:
+  // every code, the unassigned ones too, keeps its cell, so the twelfth and
+  // last line is drawn.
+  int lowest = -1;
+  for (int y = 0; y < DisplayPlanes::kHeight; ++y)
+    for (int x = 0; x < DisplayPlanes::kWidth; ++x)
+      if (chip.state().display.pixel(Plane::Foreground, x, y)) lowest = y;
+  EXPECT_GE(lowest, 11 * 38);
+  EXPECT_LT(lowest, 11 * 38 + 32);
 }
 
 TEST(ChipSimulatorTest, EraseRulesDecideWhichWritesAreTaken) {
