@@ -4,6 +4,8 @@
 #include <QFile>
 #include <optional>
 
+#include "command/PortGuards.h"
+#include "link/RegularFile.h"
 #include "command/Transaction.h"
 #include "memory/DownloadPlans.h"
 #include "text/IntegerText.h"
@@ -38,7 +40,7 @@ FileDownloadResult FileDownload(command::Bench& bench, const FileDownloadInputs&
   QByteArray bytes;
   {
     QFile file(inputs.path);
-    if (inputs.path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (!link::OpenRegularFile(file))
       return Refuse(bench, inputs, QStringLiteral("打开文件失败"));
     const qint64 size = file.size();
     if (size <= 0 || size > kMaxFileBytes)

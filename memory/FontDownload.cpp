@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "command/PortGuards.h"
+#include "link/RegularFile.h"
 #include "command/Transaction.h"
 #include "memory/DownloadPlans.h"
 
@@ -86,7 +87,7 @@ bool ChooseAndOpen(command::Bench& bench, const QString& title, QFile& file) {
   const QString path = bench.desktop.OpenFileDialog(title, command::FileKind::Font);
   if (path.isEmpty()) return false;
   file.setFileName(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  if (!link::OpenRegularFile(file)) {
     Refuse(bench, QStringLiteral("打开字库文件失败"));
     return false;
   }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "command/PortGuards.h"
+#include "link/RegularFile.h"
 #include "command/Transaction.h"
 #include "memory/DownloadPlans.h"
 #include "memory/StaticProgram.h"
@@ -25,7 +26,7 @@ void Refuse(command::Bench& bench, const QString& reason) {
 // refusal is shown.
 std::optional<std::span<const uint8_t>> ReadCommandFile(command::Bench& bench, const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  if (!link::OpenRegularFile(file)) {
     Refuse(bench, QStringLiteral("打开命令文件失败"));
     return std::nullopt;
   }
