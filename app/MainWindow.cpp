@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 #include "app/BitmapFile.h"
@@ -37,7 +39,6 @@ constexpr int kWindowWidth = 1000;
 constexpr int kWindowHeight = 700;
 constexpr int kLeftColumnWidth = 330;
 
-const QString kPreviewFile = QStringLiteral("ImageOsd.bmp");
 constexpr int kWhite = 1;
 
 }  // namespace
@@ -159,20 +160,20 @@ bool MainWindow::CheckPreciseTimer() {
   return false;
 }
 
-// The working folder must take the preview's blank bitmap file, which is
-// read back and removed again.
+// The preview's blank bitmap is written and read back through a private
+// temporary file: the working folder may be read-only, and a file or link of
+// any name there is left alone.
 bool MainWindow::CreatePreview() {
-  const QString path = appDirectory_ + kPreviewFile;
-  if (!CreateBitmapFile(path, link::kFieldWidth, link::kFieldHeight, kWhite)) {
+  const QString temporaryFolder = QDir::tempPath();  // empty when it does not exist
+  QTemporaryFile file(QDir(temporaryFolder).filePath(QStringLiteral("ImageOsd-XXXXXX.bmp")));
+  if (temporaryFolder.isEmpty() || !file.open() || !CreateBitmapFile(file.fileName(), link::kFieldWidth, link::kFieldHeight, kWhite)) {
     FailStartup(QStringLiteral("初始化演示图象失败！"));
     return false;
   }
-  QImageReader reader(path);
+  QImageReader reader(file.fileName());
   const QImage blank = reader.read();
-  const QString error = reader.errorString();
-  RemoveFile(path, false);
   if (blank.isNull()) {
-    FailStartup(error);
+    FailStartup(reader.errorString());
     return false;
   }
   return true;
