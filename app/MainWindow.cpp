@@ -54,7 +54,7 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
   BuildStatusBar();
   desktop_ = setup.desktop;
   if (!desktop_) {
-    ownDesktop_ = std::make_unique<WindowDesktop>(*this, *progress_, appDirectory_);
+    ownDesktop_ = std::make_unique<WindowDesktop>(*this, *progress_, *cancel_, appDirectory_);
     desktop_ = ownDesktop_.get();
   }
   record_ = new ProtocolRecord;
@@ -104,6 +104,10 @@ void MainWindow::BuildStatusBar() {
   progress_->setFixedWidth(100);
   progress_->hide();
   bar->addWidget(progress_);
+  cancel_ = new QPushButton(QStringLiteral("取消"));
+  cancel_->setObjectName(QStringLiteral("BtnDownloadCancel"));
+  cancel_->hide();
+  bar->addWidget(cancel_);
   panel(named("StatusVersion", style::kVersion), 100, 0);
   // The last panel takes what is left of the bar, so its text is never cut.
   panel(named("StatusWeb", style::kWebAddress), 50, 1);
@@ -186,7 +190,7 @@ void MainWindow::FailStartup(const QString& message) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if ((ownDesktop_ && ownDesktop_->IsBusy()) || !isEnabled()) {
+  if ((ownDesktop_ && ownDesktop_->IsBusy()) || !centralWidget()->isEnabled()) {
     event->ignore();
     return;
   }
@@ -194,6 +198,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc stops a download, wherever the focus is.
+  if (event->key() == Qt::Key_Escape && cancel_->isVisible()) {
+    cancel_->click();
+    return;
+  }
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     // A focused button takes Enter for itself, as in any dialog; Enter that
     // no control took runs the default button, the device search.

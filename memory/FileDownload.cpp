@@ -52,11 +52,14 @@ FileDownloadResult FileDownload(command::Bench& bench, const FileDownloadInputs&
   if (!address) return Refuse(bench, inputs, QStringLiteral("存储器地址无效"));
 
   const auto content = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size());
-  MemoryDownloadPlan plan = FileDownloadPlan(*address, MemoryContent::FromBytes(content));
-  // No other window work happens during this run; keep it painted.
-  plan.progress = [&bench](int64_t, int) { bench.desktop.ProcessPaintEvents(); };
   FileDownloadResult result{.textArea = inputs.textArea, .bringToFront = true};
-  if (MemoryDownload(bench, plan) != MemoryDownloadResult::Done) return result;
+  MemoryDownloadResult written;
+  {
+    command::LockedWindow lock(bench.desktop);
+    written = MemoryDownload(bench, FileDownloadPlan(*address, MemoryContent::FromBytes(content)));
+  }
+  result.cancelled = written == MemoryDownloadResult::Cancelled;
+  if (written != MemoryDownloadResult::Done) return result;
 
   bench.log.LogText(QStringLiteral("文件下载成功"));
   bench.log.LogBlankLine();

@@ -77,6 +77,9 @@ MemoryOutcome Run(command::Bench& bench, QFile& file, MemoryDownloadPlan plan,
     case MemoryDownloadResult::WriteRefused:
       bench.status.ShowStatus(command::msg::Failed(kCommand, QStringLiteral("写入存储器失败")));
       break;
+    case MemoryDownloadResult::Cancelled:
+      bench.status.ShowStatus(QStringLiteral("字库下载已取消"));
+      break;
   }
   return {.bringToFront = true};
 }

@@ -18,6 +18,8 @@ namespace {
 // The file is read into the frame buffer, which bounds it.
 constexpr qint64 kMaxCommandFileBytes = link::FrameBuffer::kSize - 1;
 
+const QString kCancelled = QStringLiteral("下载已取消");
+
 void Refuse(command::Bench& bench, const QString& reason) {
   bench.status.ShowStatus(command::msg::Failed(QStringLiteral("生成静态命令"), reason));
 }
@@ -56,15 +58,17 @@ bool SaveImage(const QString& appDirectory, const StaticProgram& program) {
 MemoryOutcome Download(command::Bench& bench, const StaticProgram& program) {
   command::OpenedPort port(bench);
   if (!port.IsOpen()) return {};
-  command::BusyCursor busy(bench.desktop);
-  MemoryDownloadPlan plan = StaticProgramPlan(MemoryContent::FromBytes(program.image));
-  // The window is not served during this run, only kept painted.
-  plan.progress = [&bench](int64_t, int) { bench.desktop.ProcessPaintEvents(); };
-  const MemoryDownloadResult result = MemoryDownload(bench, plan);
+  MemoryDownloadResult result;
+  {
+    command::LockedWindow lock(bench.desktop);
+    result = MemoryDownload(bench, StaticProgramPlan(MemoryContent::FromBytes(program.image)));
+  }
   port.Close();
   if (result == MemoryDownloadResult::Done) {
     bench.log.LogText(QStringLiteral("下载静态命令成功"));
     bench.log.LogBlankLine();
+  } else if (result == MemoryDownloadResult::Cancelled) {
+    bench.status.ShowStatus(kCancelled);
   }
   return {.bringToFront = true};
 }

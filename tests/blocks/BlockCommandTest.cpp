@@ -191,6 +191,25 @@ TEST(BlockCommand, TextAreaDownloadsItsFileFirst) {
   EXPECT_FALSE(ok.s.link.IsOpen());
 }
 
+TEST(BlockCommand, ACancelledTextFileSendsNoArea) {
+  QTemporaryDir dir;
+  QFile file(dir.filePath("ad.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(1000, 'a'));
+  file.close();
+  Started t;
+  t.records.texts[0].fileName = file.fileName();
+  t.s.desktop.cancelAfter = 2;
+  t.Send(kTextPage, 0);
+  ASSERT_EQ(t.s.link.writes.size(), 3u);  // the erase and two blocks
+  EXPECT_EQ(t.s.sinks.statuses, QStringList{"下载已取消"});
+  EXPECT_EQ(t.s.sinks.lines.last(2), (QStringList{"写入存储器已取消", ""}));
+  EXPECT_EQ(t.records.texts[0].fileLength, 0u);
+  EXPECT_FALSE(t.s.link.IsOpen());
+  EXPECT_TRUE(t.s.desktop.enabled);
+  EXPECT_FALSE(t.s.desktop.busy);
+}
+
 TEST(BlockCommand, ChoosingATextFile) {
   ScriptedDesktop desktop;
   desktop.files = {"/home/u/a.txt", ""};

@@ -209,7 +209,9 @@ TEST(StaticProgramCommand, GeneratesSavesAndDownloads) {
   EXPECT_FALSE(r.s.link.IsOpen());
   EXPECT_TRUE(r.outcome.bringToFront);
   EXPECT_FALSE(r.s.desktop.busy);
-  EXPECT_TRUE(r.s.desktop.enabledChanges.isEmpty());
+  // Locked while it downloads, with Cancel offered.
+  EXPECT_EQ(r.s.desktop.enabledChanges, (QList<bool>{false, true}));
+  EXPECT_EQ(r.s.desktop.cancelOffers, (QList<bool>{true, false}));
 }
 
 TEST(StaticProgramCommand, RefusalsLeaveTheOldUserCfgWhole) {
