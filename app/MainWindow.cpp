@@ -170,7 +170,8 @@ bool MainWindow::CheckPreciseTimer() {
 bool MainWindow::CreatePreview() {
   const QString temporaryFolder = QDir::tempPath();  // empty when it does not exist
   QTemporaryFile file(QDir(temporaryFolder).filePath(QStringLiteral("ImageOsd-XXXXXX.bmp")));
-  if (temporaryFolder.isEmpty() || !file.open() || !CreateBitmapFile(file.fileName(), link::kFieldWidth, link::kFieldHeight, kWhite)) {
+  if (temporaryFolder.isEmpty() || !file.open() ||
+      !CreateBitmapFile(file.fileName(), link::kFieldWidth, link::kFieldHeight, kWhite)) {
     FailStartup(QStringLiteral("初始化演示图象失败！"));
     return false;
   }

@@ -31,7 +31,8 @@ bool IsAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 enum class Made { Ours, Taken, Failed };
 
 Made MakeOwnFile(const QString& path) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return errno == EEXIST ? Made::Taken : Made::Failed;
   const QByteArray text = QByteArray::number(::getpid()).rightJustified(10, ' ') + '\n';
   const bool written = ::write(fd, text.constData(), text.size()) == text.size();
