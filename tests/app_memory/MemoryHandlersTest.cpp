@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "Acknowledgement.h"
+#include "BitmapFiles.h"
 #include "WindowFixture.h"
 #include "app/PageContext.h"
 #include "memory/FileDownload.h"
@@ -77,14 +78,11 @@ TEST(MemoryHandlers, DuringADownloadCancelIsTheOneControlAndEscPressesIt) {
     }
     Acknowledge(l, w[2], 1);
   };
-  QFile text(folder.filePath("area.txt"));
-  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-  text.write(QByteArray(1000, 'a'));
-  text.close();
+  const QString text = folder.filePath("area.txt");
+  ASSERT_TRUE(WriteFileBytes(text, QByteArray(1000, 'a')));
   osd::command::Bench bench = window.Context().MakeBench();
   ASSERT_TRUE(link.OpenPort("COM1", 9600));
-  const auto result =
-      osd::memory::FileDownload(bench, {.path = text.fileName(), .memoryCapacity = 1, .addressText = "001FE000"});
+  const auto result = osd::memory::FileDownload(bench, {.path = text, .memoryCapacity = 1, .addressText = "001FE000"});
   link.ClosePort();
 
   EXPECT_EQ(enabledDuring, QStringList{"BtnDownloadCancel"});

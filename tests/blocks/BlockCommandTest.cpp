@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "Acknowledgement.h"
+#include "BitmapFiles.h"
 #include "RecordingSinks.h"
 #include "blocks/BlockCommand.h"
 #include "blocks/BlockFrame.h"
@@ -193,12 +194,10 @@ TEST(BlockCommand, TextAreaDownloadsItsFileFirst) {
 
 TEST(BlockCommand, ACancelledTextFileSendsNoArea) {
   QTemporaryDir dir;
-  QFile file(dir.filePath("ad.txt"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(QByteArray(1000, 'a'));
-  file.close();
+  const QString path = dir.filePath("ad.txt");
+  ASSERT_TRUE(WriteFileBytes(path, QByteArray(1000, 'a')));
   Started t;
-  t.records.texts[0].fileName = file.fileName();
+  t.records.texts[0].fileName = path;
   t.s.desktop.cancelAfter = 2;
   t.Send(kTextPage, 0);
   ASSERT_EQ(t.s.link.writes.size(), 3u);  // the erase and two blocks

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "BitmapFiles.h"
 #include "MemoryChip.h"
 #include "memory/FontDownload.h"
 #include "memory/StaticProgramDownload.h"
@@ -12,21 +13,16 @@ using namespace osd::memory;
 
 namespace {
 
-QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-  QFile file(dir.filePath(name));
-  file.open(QIODevice::WriteOnly);
-  file.write(bytes);
-  return file.fileName();
-}
-
 // Cancel asked for after three blocks: the block in flight is answered, no
 // further one is sent, and everything is put back.
 TEST(DownloadCancel, StopsAfterTheBlockInFlightAndPutsEverythingBack) {
   QTemporaryDir dir;
   QByteArray library = Pattern(8192, 5);
   library.replace(0, 4, QByteArray("\x18OSD", 4));
-  const QString font = WriteFile(dir, "lib.font", library);
-  const QString commands = WriteFile(dir, "cmd.txt", "55 AA 01 01 01 03 00\r\n");
+  const QString font = dir.filePath("lib.font");
+  const QString commands = dir.filePath("cmd.txt");
+  ASSERT_TRUE(WriteFileBytes(font, library));
+  ASSERT_TRUE(WriteFileBytes(commands, "55 AA 01 01 01 03 00\r\n"));
 
   struct Download {
     const char* name;
