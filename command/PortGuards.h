@@ -22,15 +22,17 @@ class OpenedPort {
   bool open_ = false;
 };
 
-// A long download with the window disabled, the wait cursor and the progress
-// bar shown; all undone on every way out.
+// A long download with the window disabled, the wait cursor, Cancel offered
+// and the progress bar (once shown); all undone on every way out.
 class LockedWindow {
  public:
   explicit LockedWindow(Desktop& desktop) : desktop_(desktop) {
     desktop_.SetWindowEnabled(false);
     desktop_.SetBusy(true);
+    desktop_.OfferCancel(true);
   }
   ~LockedWindow() {
+    desktop_.OfferCancel(false);
     desktop_.ShowProgress(-1);
     desktop_.SetBusy(false);
     desktop_.SetWindowEnabled(true);

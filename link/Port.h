@@ -36,11 +36,18 @@ class Port {
   virtual bool SetBaudRate(int rate) = 0;
   // Restores the settings the port had before and closes it. Safe when closed.
   virtual void ClosePort() = 0;
-  // Returns after n bytes or the 100 ms read time-out with what arrived (0..n).
+  // Returns after n bytes or the 100 ms read time-out with what arrived (0..n);
+  // at once on a lost line.
   virtual int PortRead(uint8_t* buffer, int n) = 0;
-  // Blocks until the bytes are handed to the driver; returns the count written.
+  // Returns once the bytes are handed to the driver, with the count written:
+  // short when the line is lost or the bytes cannot be handed over within
+  // their time on the wire (10 bits a byte) plus one second.
   virtual int PortWrite(const uint8_t* buffer, int n) = 0;
   virtual bool IsOpen() const = 0;
+  // True once a read or write of this opening found the line gone (hung up,
+  // unplugged, closed by the far end); reads and writes then return 0 at
+  // once, without waiting. The next OpenPort starts afresh.
+  virtual bool LineLost() const { return false; }
 
   // Milliseconds on a monotonic clock; only differences matter. Scripted ports
   // count their own time so that time-outs cost nothing in tests.

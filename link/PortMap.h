@@ -10,8 +10,18 @@ namespace osd::link {
 using PortResolver = std::function<QString(const QString& portName)>;
 
 // The serial devices the system reports, USB adapters (ttyUSB*, ttyACM*)
-// first, then the others (ttyS*), each group in name order.
+// first, then the others (ttyS*), each group in name order, without the
+// kernel's consoles.
 QStringList SystemSerialPorts();
+
+// The kernel's consoles as device paths: /dev/console, /dev/tty0, the names
+// in activeConsoles (the text of /sys/class/tty/console/active) and those of
+// the plain console= options of kernelCommandLine (/proc/cmdline).
+QStringList ConsoleDevices(const QString& activeConsoles, const QString& kernelCommandLine);
+
+// ports without those that are consoles: a frame written there would land on
+// the system's console (often the first serial port of a virtual machine).
+QStringList WithoutConsoles(const QStringList& ports, const QStringList& consoles);
 
 // COMn names a file or symlink "COMn" in folder when there is one (so a link
 // maps a port without root), otherwise the n-th of the system's ports, which

@@ -31,11 +31,24 @@ constexpr int kDrainChunk = 256;
 // this the port is handed over as it is and the frame reader's own bound
 // deals with the noise.
 constexpr int64_t kDrainBoundMs = 2000;
+// A write may take its bytes' time on the wire plus this before it counts as
+// failed.
+constexpr int64_t kWriteGraceMs = 1000;
+constexpr int64_t kBitsPerByte = 10;
 
 int64_t SteadyMs() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
+
+int64_t WireTimeMs(int bytes, speed_t rate) {
+  return rate > 0 ? int64_t{bytes} * kBitsPerByte * 1000 / rate : 0;
+}
+
+// What poll says of a line that hung up, was unplugged or closed.
+bool IsLineGone(short revents) { return (revents & (POLLHUP | POLLERR | POLLNVAL)) != 0; }
+// A read or write that failed for another reason than "not now".
+bool IsLineError(ssize_t result) { return result < 0 && errno != EAGAIN && errno != EINTR; }
 
 // 8 data bits, no parity, one stop bit, raw binary, no flow control of any
 // kind, built from nothing. Reads never block in the driver: PortRead keeps
@@ -51,13 +64,6 @@ void BuildWorkingSettings(struct termios2& tio, int rate) {
   // IXOFF they have no effect on the traffic.
   tio.c_cc[VSTART] = 0x01;
   tio.c_cc[VSTOP] = 0x13;
-}
-
-// Root gets past another program's exclusive mode at open(); that program
-// still owns the line, and our close would clear its mode.
-bool HeldExclusivelyByAnother(int fd) {
-  int exclusive = 0;
-  return ::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
 }
 
 // The group whose members may read and write the device; empty when joining a
@@ -92,8 +98,11 @@ OpenFailure ExplainOpenError(int error, const QString& device) {
   }
 }
 
-SerialLink::SerialLink(PortResolver resolver)
-    : resolver_(std::move(resolver)), saved_(std::make_unique<Settings>()), working_(std::make_unique<Settings>()) {}
+SerialLink::SerialLink(PortResolver resolver, QStringList lockFolders)
+    : resolver_(std::move(resolver)),
+      lock_(std::move(lockFolders)),
+      saved_(std::make_unique<Settings>()),
+      working_(std::make_unique<Settings>()) {}
 
 SerialLink::~SerialLink() { ClosePort(); }
 
@@ -106,11 +115,19 @@ bool SerialLink::OpenPort(const QString& name, int rate) {
 
   fd_ = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd_ < 0) return Refuse(ExplainOpenError(errno, path));
-  if (HeldExclusivelyByAnother(fd_)) {
+  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    CloseDevice();
+    return Refuse(ExplainOpenError(error, path));
+  }
+  if (!lock_.Take(path)) {
     CloseDevice();
     return Refuse(ExplainOpenError(EBUSY, path));
   }
-  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd_, TIOCEXCL) != 0) {
+  // Neither the flock nor the lock file is held: an exclusive mark still on
+  // the line was left by a program that died while the far end kept the
+  // line open. It is taken over, as root can.
+  if (::ioctl(fd_, TIOCEXCL) != 0) {
     const int error = errno;
     CloseDevice();
     return Refuse(ExplainOpenError(error, path));
@@ -159,6 +176,8 @@ bool SerialLink::SetBaudRate(int rate) {
 
 void SerialLink::ClosePort() {
   if (fd_ < 0) return;
+  // Output that could not leave never will: drop it rather than wait on it.
+  if (lineLost_ || outputStuck_) ::ioctl(fd_, TCFLSH, TCOFLUSH);
   // Wait for output to leave before the old rate comes back.
   ::ioctl(fd_, TCSETSW2, &saved_->tio);
   ReleaseDevice();
@@ -172,33 +191,42 @@ void SerialLink::ReleaseDevice() {
 }
 
 void SerialLink::CloseDevice() {
+  lock_.Release();
   ::close(fd_);  // also releases the flock
   fd_ = -1;
+  lineLost_ = outputStuck_ = false;
 }
 
 int SerialLink::PortRead(uint8_t* buffer, int n) {
-  if (fd_ < 0 || n <= 0) return 0;
+  if (fd_ < 0 || n <= 0 || lineLost_) return 0;
   const int64_t deadline = SteadyMs() + kReadTimeoutMs;
   int got = 0;
+  bool hungUp = false;
   while (got < n) {
     const ssize_t r = ::read(fd_, buffer + got, n - got);
     if (r > 0) {
       got += static_cast<int>(r);
       continue;
     }
-    if (r < 0 && errno != EAGAIN && errno != EINTR) break;  // line gone
+    // A hung-up line keeps reading as empty at once: once poll has said so,
+    // the read after it took whatever was still queued.
+    if (hungUp || IsLineError(r)) {
+      lineLost_ = true;
+      break;
+    }
     const int64_t left = deadline - SteadyMs();
     if (left <= 0) break;
     pollfd p{fd_, POLLIN, 0};
     const int ready = ::poll(&p, 1, static_cast<int>(left));
     if (ready == 0) break;
-    if (ready > 0 && !(p.revents & POLLIN)) break;  // hung up or error
+    hungUp = ready > 0 && IsLineGone(p.revents);
   }
   return got;
 }
 
 int SerialLink::PortWrite(const uint8_t* buffer, int n) {
-  if (fd_ < 0 || n <= 0) return 0;
+  if (fd_ < 0 || n <= 0 || lineLost_) return 0;
+  const int64_t deadline = SteadyMs() + WireTimeMs(n, working_->tio.c_ospeed) + kWriteGraceMs;
   int written = 0;
   while (written < n) {
     const ssize_t w = ::write(fd_, buffer + written, n - written);
@@ -206,11 +234,19 @@ int SerialLink::PortWrite(const uint8_t* buffer, int n) {
       written += static_cast<int>(w);
       continue;
     }
-    if (w < 0 && errno != EAGAIN && errno != EINTR) break;
+    if (IsLineError(w)) {
+      lineLost_ = true;
+      break;
+    }
+    const int64_t left = deadline - SteadyMs();
+    if (left <= 0) break;
     pollfd p{fd_, POLLOUT, 0};
-    if (::poll(&p, 1, -1) < 0 && errno != EINTR) break;
-    if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) break;
+    if (::poll(&p, 1, static_cast<int>(left)) > 0 && IsLineGone(p.revents)) {
+      lineLost_ = true;
+      break;
+    }
   }
+  outputStuck_ = outputStuck_ || written < n;
   return written;
 }
 

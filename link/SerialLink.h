@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "link/Port.h"
+#include "link/PortLock.h"
 #include "link/PortMap.h"
 
 namespace osd::link {
@@ -11,11 +12,13 @@ namespace osd::link {
 // Every rate is set as an arbitrary rate (termios2), so 345600 works where the
 // driver can make it; the whole earlier termios2 record is restored on close.
 // Exclusive use holds even against root: besides TIOCEXCL (which root may
-// bypass) the device is flock()ed. Modem-line calls that a pseudo-terminal
-// refuses are ignored.
+// bypass) the device is flock()ed, and the lock file of other serial programs
+// (PortLock) is taken. A port whose flock and lock file are free is ours even
+// when a program that died left its TIOCEXCL mark. Modem-line calls that a
+// pseudo-terminal refuses are ignored.
 class SerialLink : public Port {
  public:
-  explicit SerialLink(PortResolver resolver);
+  explicit SerialLink(PortResolver resolver, QStringList lockFolders = PortLock::SystemLockFolders());
   ~SerialLink() override;
   SerialLink(const SerialLink&) = delete;
   SerialLink& operator=(const SerialLink&) = delete;
@@ -27,6 +30,7 @@ class SerialLink : public Port {
   int PortRead(uint8_t* buffer, int n) override;
   int PortWrite(const uint8_t* buffer, int n) override;
   bool IsOpen() const override { return fd_ >= 0; }
+  bool LineLost() const override { return lineLost_; }
   int64_t NowMs() const override;
 
   static constexpr int kReadTimeoutMs = 100;
@@ -39,10 +43,13 @@ class SerialLink : public Port {
   void CloseDevice();
 
   PortResolver resolver_;
+  PortLock lock_;
   int fd_ = -1;
   std::unique_ptr<Settings> saved_;
   std::unique_ptr<Settings> working_;
   OpenFailure lastFailure_;
+  bool lineLost_ = false;
+  bool outputStuck_ = false;  // a write gave up with bytes not handed over
 };
 
 // What a system error met while opening device means to the user. For a

@@ -133,9 +133,9 @@ TEST(WindowEvents, EnterOnAFocusedButtonClicksThatButton) {
 TEST(WindowEvents, ACloseWaitsWhileALongActionRuns) {
   WindowFixture f;
   f.window->show();
-  f.window->setEnabled(false);  // as during a font library download
+  f.window->centralWidget()->setEnabled(false);  // as during a font library download
   EXPECT_FALSE(f.window->close());
   EXPECT_TRUE(f.window->isVisible());
-  f.window->setEnabled(true);
+  f.window->centralWidget()->setEnabled(true);
   EXPECT_TRUE(f.window->close());
 }

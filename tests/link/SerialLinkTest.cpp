@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
@@ -90,6 +91,39 @@ TEST_F(SerialLinkTest, ReadWithNothingArrivingTimesOutAfterAbout100ms) {
   EXPECT_EQ(link.PortRead(b, 4), 2);  // what arrived by the time-out
 }
 
+TEST_F(SerialLinkTest, ALineThatHangsUpEndsReadsAndWritesAtOnce) {
+  SerialLink link(toPty);
+  ASSERT_TRUE(link.OpenPort("COM1", 9600));
+  pty.Write({0x11});
+  pty.HangUp();
+  uint8_t b[4] = {};
+  const auto start = Clock::now();
+  // What came before the hang-up is still delivered; then nothing more is waited for.
+  EXPECT_LE(link.PortRead(b, 4), 1);
+  EXPECT_EQ(link.PortRead(b, 1), 0);
+  EXPECT_LT(MsSince(start), 50);
+  EXPECT_TRUE(link.LineLost());
+  EXPECT_EQ(link.PortWrite(b, 1), 0);
+  link.ClosePort();
+  EXPECT_FALSE(link.IsOpen());
+  EXPECT_FALSE(link.LineLost());
+}
+
+TEST_F(SerialLinkTest, AWriteNobodyTakesGivesUpAfterItsWireTimeAndASecond) {
+  SerialLink link(toPty);
+  constexpr int kRate = 10'000'000;  // 200 KB take 200 ms on the wire
+  ASSERT_TRUE(link.OpenPort("COM1", kRate));
+  const std::vector<uint8_t> bytes(200'000, 0x33);  // more than the line holds
+  const auto start = Clock::now();
+  EXPECT_LT(link.PortWrite(bytes.data(), static_cast<int>(bytes.size())), static_cast<int>(bytes.size()));
+  const auto took = MsSince(start);
+  EXPECT_GE(took, 1150);
+  EXPECT_LT(took, 3000);
+  EXPECT_FALSE(link.LineLost());
+  link.ClosePort();  // drops what is stuck rather than waiting on it
+  EXPECT_LT(MsSince(start), 4000);
+}
+
 TEST_F(SerialLinkTest, ASecondOpenOfAHeldPortFails) {
   SerialLink first(toPty), second(toPty);
   ASSERT_TRUE(first.OpenPort("COM1", 9600));
@@ -101,22 +135,87 @@ TEST_F(SerialLinkTest, ASecondOpenOfAHeldPortFails) {
   EXPECT_EQ(second.LastOpenFailure().reason, OpenFailure::Reason::None);
 }
 
-TEST_F(SerialLinkTest, APortAnotherProgramHoldsExclusivelyStaysItsOwn) {
-  // A program that marks the line exclusive but takes no flock; as root the
-  // open itself would get through.
-  const int other = ::open(pty.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
-  ASSERT_GE(other, 0);
-  ASSERT_EQ(::ioctl(other, TIOCEXCL), 0);
-  SerialLink link(toPty);
-  EXPECT_FALSE(link.OpenPort("COM1", 9600));
-  EXPECT_FALSE(link.IsOpen());
-  EXPECT_EQ(link.LastOpenFailure().reason, OpenFailure::Reason::InUse);
+// A process of its own holding the line until it is killed.
+struct OtherProcess {
+  QProcess process;
+  OtherProcess(const QString& program, const QStringList& arguments) {
+    process.start(program, arguments);
+    held = process.waitForReadyRead(10000) && process.readAll().startsWith("held");
+  }
+  ~OtherProcess() { Kill(); }
+  void Kill() {
+    process.kill();
+    process.waitForFinished();
+  }
+  bool held = false;
+};
+
+bool MarkedExclusive(const QString& device) {
+  const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);  // root gets past the mark
   int exclusive = 0;
-  ASSERT_EQ(::ioctl(other, TIOCGEXCL, &exclusive), 0);
-  EXPECT_TRUE(exclusive);  // not cleared by our attempt
-  ::ioctl(other, TIOCNXCL);
-  ::close(other);
-  EXPECT_TRUE(link.OpenPort("COM1", 9600));
+  ::ioctl(fd, TIOCGEXCL, &exclusive);
+  ::close(fd);
+  return exclusive != 0;
+}
+
+QByteArray LockText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(SerialLinkTest, ALiveHolderKeepsTheLineAndTheMarkOfOneThatDiedIsTakenOver) {
+  QTemporaryDir locks;
+  const QString lockFile = QDir(locks.path()).filePath(PortLock::FileName(pty.slavePath()));
+  OtherProcess holder(PORT_HOLDER, {pty.slavePath(), locks.path()});
+  ASSERT_TRUE(holder.held);
+  EXPECT_EQ(LockText(lockFile), QByteArray::number(holder.process.processId()).rightJustified(10, ' ') + "\n");
+
+  SerialLink link(toPty, {locks.path()});
+  EXPECT_FALSE(link.OpenPort("COM1", 9600));
+  EXPECT_EQ(link.LastOpenFailure().reason, OpenFailure::Reason::InUse);
+
+  holder.Kill();
+  // The far end keeps the line open: the mark and the lock file stay.
+  ASSERT_TRUE(MarkedExclusive(pty.slavePath()));
+  ASSERT_TRUE(QFile::exists(lockFile));
+  ASSERT_TRUE(link.OpenPort("COM1", 9600));
+  EXPECT_EQ(LockText(lockFile).trimmed(), QByteArray::number(::getpid()));
+  link.ClosePort();
+  EXPECT_FALSE(QFile::exists(lockFile));
+  EXPECT_FALSE(MarkedExclusive(pty.slavePath()));
+}
+
+TEST_F(SerialLinkTest, AFlockOrALockFileOfALiveProgramMeansInUse) {
+  QTemporaryDir locks;
+  SerialLink link(toPty, {locks.path()});
+  {
+    // -o: the lock stays with flock itself, not with the command it runs.
+    OtherProcess flocker("flock", {"-o", pty.slavePath(), "-c", "echo held; exec sleep 30"});
+    ASSERT_TRUE(flocker.held);
+    EXPECT_FALSE(link.OpenPort("COM1", 9600));
+    EXPECT_EQ(link.LastOpenFailure().reason, OpenFailure::Reason::InUse);
+  }
+  const QString lockFile = QDir(locks.path()).filePath(PortLock::FileName(pty.slavePath()));
+  struct Case {
+    QByteArray text;
+    bool inUse;
+  };
+  const Case cases[] = {
+      {"         1\n", true},           // init, always alive
+      {"1\nsomeprogram\nhost\n", true},  // Qt's form
+      {"2147483646\n", false},        // nobody
+      {"not a number\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    QFile file(lockFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.text);
+    file.close();
+    EXPECT_EQ(link.OpenPort("COM1", 9600), !c.inUse);
+    EXPECT_EQ(LockText(lockFile) == c.text, c.inUse);  // a live owner's file is left alone
+    link.ClosePort();
+  }
 }
 
 TEST_F(SerialLinkTest, CloseRestoresTheEarlierSettingsAndTwiceIsHarmless) {
@@ -189,6 +288,29 @@ TEST(PortMap, AFileInTheFolderWinsThenTheSystemsPortsInOrder) {
   EXPECT_EQ(ResolvePortName("COM1", dir.path(), system), "/dev/ttyUSB0");
   EXPECT_EQ(ResolvePortName("COM3", dir.path(), system), QString());
   EXPECT_EQ(ResolvePortName("LPT1", dir.path(), system), QString());
+}
+
+TEST(PortMap, TheKernelsConsolesAreNoPortOfTheList) {
+  struct Case {
+    const char* active;
+    const char* commandLine;
+    QStringList consoles;
+  };
+  const QStringList always = {"/dev/console", "/dev/tty0"};
+  const Case cases[] = {
+      {"ttyS0\n", "quiet console=ttyS0 panic=1", always + QStringList{"/dev/ttyS0"}},
+      {"tty0 ttyS1\n", "console=ttyS2,115200n8 console=tty1", always + QStringList{"/dev/ttyS1", "/dev/ttyS2", "/dev/tty1"}},
+      {"", "console=uart,io,0x3f8 root=/dev/sda -- console=ttyUSB0", always + QStringList{"/dev/uart"}},
+      {"", "", always},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ConsoleDevices(c.active, c.commandLine), c.consoles) << c.commandLine;
+
+  const QStringList system = {"/dev/ttyUSB0", "/dev/ttyS0", "/dev/ttyS1", "/dev/tty0", "/dev/console"};
+  EXPECT_EQ(WithoutConsoles(system, ConsoleDevices("ttyS0", "console=ttyS0")),
+            (QStringList{"/dev/ttyUSB0", "/dev/ttyS1"}));
+  // With the console gone from the list, COM1 is the first port that is not one.
+  const auto ports = [&] { return WithoutConsoles({"/dev/ttyS0", "/dev/ttyS1"}, ConsoleDevices("ttyS0", "")); };
+  EXPECT_EQ(ResolvePortName("COM1", QDir::tempPath() + "/no-such-folder", ports), "/dev/ttyS1");
 }
 
 }  // namespace

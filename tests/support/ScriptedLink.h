@@ -22,6 +22,8 @@ class ScriptedLink : public osd::link::Port {
   }
   // reads empty reads before the next scripted byte.
   void Silence(int reads);
+  // The line is lost once the script reaches this point.
+  void HangUp();
   // Called with every write, for example to script the chip's answer.
   std::function<void(ScriptedLink&, std::span<const uint8_t>)> onWrite;
   // Produces bytes once the script has run out (nullopt: silence).
@@ -32,6 +34,7 @@ class ScriptedLink : public osd::link::Port {
   osd::link::OpenFailure refusal{osd::link::OpenFailure::Reason::Other};  // why, while refuseOpen
   std::vector<int> refusedRates;
   int writeLimit = -1;  // bytes a write hands over at most; -1 all
+  bool lost = false;    // the line is gone: reads and writes return 0
 
   // What happened.
   QStringList opened;      // "COM3@115200"
@@ -49,13 +52,14 @@ class ScriptedLink : public osd::link::Port {
   int PortRead(uint8_t* buffer, int n) override;
   int PortWrite(const uint8_t* buffer, int n) override;
   bool IsOpen() const override { return open_; }
+  bool LineLost() const override { return lost; }
   int64_t NowMs() const override { return clockMs_; }
 
   int rate() const { return rate_; }
 
  private:
   struct Event {
-    bool silence;
+    enum class Kind { Byte, Silence, HangUp } kind;
     uint8_t byte;
   };
   std::deque<Event> script_;
