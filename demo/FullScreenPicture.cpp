@@ -4,7 +4,7 @@
 #include <QImageReader>
 #include <QtEndian>
 
-#include "command/RegularFile.h"
+#include "link/RegularFile.h"
 #include "command/Transaction.h"
 #include "link/Protocol.h"
 #include "overlay/DisplayMemory.h"
@@ -36,7 +36,7 @@ bool HeadIsScreenPicture(const QByteArray& head) {
 
 ScreenFileRead ReadScreenPicture(const QString& path) {
   QFile file(path);
-  if (!command::OpenRegularFile(file)) return {ScreenFile::CannotOpen, {}};
+  if (!link::OpenRegularFile(file)) return {ScreenFile::CannotOpen, {}};
   if (file.size() < kMinFileBytes || !HeadIsScreenPicture(file.read(kHeadBytes)) || !file.seek(0))
     return {ScreenFile::BadFormat, {}};
   QImageReader reader(&file, "bmp");
