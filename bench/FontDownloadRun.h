@@ -30,14 +30,21 @@ inline double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// A library of `length` bytes with its header in dir; empty when it cannot
-// be written.
+// A library of `length` bytes with its header in dir; empty (and said why)
+// when it does not fit the chip's memory or cannot be written.
 inline QString WriteLibrary(const QTemporaryDir& dir, int64_t length) {
+  const int64_t largest = int64_t{1} << (17 + kCapacityCode);
+  if (length < 4096 || length > largest) {
+    std::fprintf(stderr, "library bytes: 4096 to %lld\n", static_cast<long long>(largest));
+    return {};
+  }
   QByteArray library(length, '\x5A');
   library.replace(0, 4, QByteArray("\x18OSD", 4));
   const QString path = dir.filePath(QStringLiteral("bench.font"));
   QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(library) == library.size() ? path : QString();
+  if (file.open(QIODevice::WriteOnly) && file.write(library) == library.size()) return path;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  return {};
 }
 
 // Notes when the sequence starts and ends by the record lines it writes.

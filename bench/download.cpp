@@ -120,14 +120,9 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const int64_t length = argc > 1 ? std::atoll(argv[1]) : 65536;
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-  if (length < 4096 || length > (int64_t{1} << (17 + kCapacityCode))) {
-    std::fprintf(stderr, "library bytes: 4096 to %lld\n", static_cast<long long>(int64_t{1} << (17 + kCapacityCode)));
-    return 2;
-  }
-
   QTemporaryDir dir;
   const QString path = WriteLibrary(dir, length);
-  if (path.isEmpty()) return 1;
+  if (path.isEmpty()) return 2;
 
   std::printf("external font library of %lld bytes, %d runs, median:\n", static_cast<long long>(length), runs);
   std::printf("%8s %10s %12s %7s %14s %10s %8s %9s\n", "baud", "wire ms", "sequence ms", "ratio", "turnaround ms",

@@ -139,13 +139,9 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
   const int64_t length = argc > 2 ? std::atoll(argv[2]) : 65536;
-  if (length < 4096 || length > (int64_t{1} << (17 + kCapacityCode))) {
-    std::fprintf(stderr, "library bytes: 4096 to %lld\n", static_cast<long long>(int64_t{1} << (17 + kCapacityCode)));
-    return 2;
-  }
   QTemporaryDir dir;
   const QString path = WriteLibrary(dir, length);
-  if (path.isEmpty()) return 1;
+  if (path.isEmpty()) return 2;
 
   std::printf("external font library of %lld bytes at %d baud, %d runs of each, in turn:\n",
               static_cast<long long>(length), kRate, runs);
