@@ -49,13 +49,13 @@ int main(int argc, char** argv) {
       return kRefused;
     }
   }
-  const std::unique_ptr<QGuiApplication> app = MakeApplication(argc, argv, options.window);
-
-  // Signals are taken by this thread alone, so the link is removed on the way out.
+  // Signals are taken by this thread alone, so the link is removed on the way
+  // out: blocked before any thread starts (the platform may start its own).
   sigset_t endSignals;
   sigemptyset(&endSignals);
   for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&endSignals, s);
   pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+  const std::unique_ptr<QGuiApplication> app = MakeApplication(argc, argv, options.window);
 
   osd::sim::SimulatorHost host(options);
   if (!host.ok()) {
