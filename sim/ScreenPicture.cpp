@@ -74,11 +74,18 @@ QImage ComposeScreen(const ScreenState& screen) {
   DrawBanner(shown, screen.banner);
   DrawAnimation(shown, screen.animation);
   DrawCursor(shown, screen.cursor);
+  // A byte at a time: most of the screen is video, and a window draws this
+  // 25 times a second while something moves.
   for (int y = 0; y < DisplayPlanes::kHeight; ++y) {
     auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-    for (int x = 0; x < DisplayPlanes::kWidth; ++x) {
-      if (shown.pixel(Plane::Foreground, x, y)) line[x] = kForeground;
-      else if (shown.pixel(Plane::Background, x, y)) line[x] = kBackground;
+    for (int column = 0; column < DisplayPlanes::kRowBytes; ++column) {
+      const int address = y * DisplayPlanes::kRowBytes + column;
+      const uint8_t fore = shown.byteAt(Plane::Foreground, address), back = shown.byteAt(Plane::Background, address);
+      if ((fore | back) == 0) continue;
+      for (int bit = 0; bit < 8; ++bit) {
+        if ((fore >> bit) & 1) line[column * 8 + bit] = kForeground;
+        else if ((back >> bit) & 1) line[column * 8 + bit] = kBackground;
+      }
     }
   }
   return picture;
