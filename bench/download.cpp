@@ -11,50 +11,26 @@
 // the whole action (port opening included) and the tool thread's CPU time.
 #include <time.h>
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <vector>
 
-#include "QuietDesktop.h"
+#include "FontDownloadRun.h"
 #include "link/SerialLink.h"
-#include "memory/FontDownload.h"
 #include "memory/MemoryFrames.h"
 #include "sim/SimulatorHost.h"
 
 using namespace osd::link;
-using namespace osd::command;
 using namespace osd::memory;
 using namespace osd::sim;
+using namespace bench;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr int kCapacityCode = 1;      // 256 KiB
-constexpr double kEraseScale = 100.0; // the whole-memory erase takes 100 ms
 constexpr int kBitsPerByte = 10;
 constexpr int kAckBytes = 6;
 constexpr int kEraseFrameBytes = 9;
 constexpr int kWriteOverhead = 9;
-
-// Notes when the sequence starts and ends by the record lines it writes.
-class TimingSinks : public StatusSink, public LogSink {
- public:
-  void ShowStatus(const QString& text) override { status = text; }
-  void LogBytes(const QString& prefix, int, const uint8_t*) override {
-    if (prefix == QStringLiteral("正在擦除存储器...")) started = Clock::now();
-    if (prefix == QStringLiteral("写入存储器成功")) ended = Clock::now();
-  }
-  QString status;
-  Clock::time_point started, ended;
-};
 
 // Passes everything to the real link and adds up the tool's own turnaround:
 // from the last byte of a reply to the next frame's write.
@@ -92,8 +68,6 @@ double ThreadCpuMs() {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
 // What the line and the chip need at least, in milliseconds.
 double WireLimitMs(int64_t length, int rate) {
   int64_t bytes = kEraseFrameBytes + kAckBytes;
@@ -126,28 +100,17 @@ Run DownloadOnce(const QString& libraryPath, int rate) {
   }
   SerialLink serial([&chip](const QString&) { return chip.devicePath(); });
   TimedPort link(serial);
-  auto frames = std::make_unique<FrameBuffer>();
-  TimingSinks sinks;
-  QuietDesktop desktop;
-  desktop.file = libraryPath;
-  Bench bench{link, *frames, sinks, sinks, desktop, QStringLiteral("COM1"), rate};
 
   const double cpuBefore = ThreadCpuMs();
   const auto start = Clock::now();
-  DownloadExternalFont(bench, {.memoryCapacity = kCapacityCode});
+  const Download download = DownloadFont(link, libraryPath, rate);
   Run run;
   run.actionMs = Ms(Clock::now() - start);
   run.cpuMs = ThreadCpuMs() - cpuBefore;
-  run.sequenceMs = Ms(sinks.ended - sinks.started);
+  run.sequenceMs = download.sequenceMs;
   run.turnaroundMs = Ms(link.turnaround);
-  run.ok = sinks.status.startsWith(QStringLiteral("字库下载命令成功"));
-  if (!run.ok) std::fprintf(stderr, "download failed: %s\n", qPrintable(sinks.status));
+  run.ok = download.ok;
   return run;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace
@@ -157,18 +120,9 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const int64_t length = argc > 1 ? std::atoll(argv[1]) : 65536;
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-  if (length < 4096 || length > (int64_t{1} << (17 + kCapacityCode))) {
-    std::fprintf(stderr, "library bytes: 4096 to %lld\n", static_cast<long long>(int64_t{1} << (17 + kCapacityCode)));
-    return 2;
-  }
-
   QTemporaryDir dir;
-  QByteArray library(length, '\x5A');
-  library.replace(0, 4, QByteArray("\x18OSD", 4));
-  const QString path = dir.filePath(QStringLiteral("bench.font"));
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(library) != library.size()) return 1;
-  file.close();
+  const QString path = WriteLibrary(dir, length);
+  if (path.isEmpty()) return 2;
 
   std::printf("external font library of %lld bytes, %d runs, median:\n", static_cast<long long>(length), runs);
   std::printf("%8s %10s %12s %7s %14s %10s %8s %9s\n", "baud", "wire ms", "sequence ms", "ratio", "turnaround ms",

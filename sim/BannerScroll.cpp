@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "sim/InTurn.h"
+#include "sim/Motion.h"
 #include "sim/TextDrawing.h"
 
 namespace osd::sim {
@@ -19,15 +21,8 @@ int ParagraphsInTurn(const BannerState& banner) {
   return std::clamp(banner.paragraphCount, 0, static_cast<int>(banner.paragraphs.size()));
 }
 
-// The first paragraph that has come after `after` (-1: from the start),
-// round the paragraphs in turn; `after` itself last.
 std::optional<int> NextParagraph(const BannerState& banner, int after) {
-  const int count = ParagraphsInTurn(banner);
-  for (int i = 1; i <= count; ++i) {
-    const int k = ((after + i) % count + count) % count;
-    if (!banner.paragraphs[k].empty()) return k;
-  }
-  return std::nullopt;
+  return NextInTurn(ParagraphsInTurn(banner), after, [&](int k) { return !banner.paragraphs[k].empty(); });
 }
 
 bool Showing(const BannerState& banner) {
@@ -37,13 +32,16 @@ bool Showing(const BannerState& banner) {
 
 }  // namespace
 
-void StartBannerScroll(BannerState& banner) {
+bool BannerScrolls(const BannerState& banner) { return banner.controlled && banner.enabled; }
+
+void StartBannerScroll(BannerState& banner, ChipTime now) {
   banner.shownParagraph = NextParagraph(banner, -1).value_or(0);
   banner.headX = banner.left;
+  banner.nextStepAt = now + StepPeriod(banner.speed);
 }
 
 void StepBannerScroll(BannerState& banner) {
-  if (!banner.controlled || !banner.enabled) return;
+  if (!BannerScrolls(banner)) return;
   const std::optional<int> next = NextParagraph(banner, banner.shownParagraph);
   if (!next) return;
   if (!Showing(banner)) {

@@ -12,11 +12,15 @@ namespace osd::sim {
 // step (code + 1 points); once its last point has passed the left boundary
 // the next paragraph that has come (in record order among the first
 // `paragraphCount`, the first again after the last) enters at the right
-// boundary. Speed only says how often a clock should step it.
+// boundary. It takes one step per period of its speed (sim/Motion.h).
+
+// While it is shown it moves (even with no paragraph yet to show).
+bool BannerScrolls(const BannerState& banner);
 
 // Where a control record starts the scroll: the first paragraph that has
-// come, its first point at the left boundary, so the strip is full at once.
-void StartBannerScroll(BannerState& banner);
+// come, its first point at the left boundary, so the strip is full at once
+// for a whole period.
+void StartBannerScroll(BannerState& banner, ChipTime now);
 
 // One step of the scroll; nothing while the banner is hidden or has no
 // paragraph to show.

@@ -4,8 +4,8 @@
 
 #include "link/Frame.h"
 #include "link/Protocol.h"
-#include "sim/BannerScroll.h"
 #include "sim/Commands.h"
+#include "sim/Motion.h"
 
 namespace osd::sim {
 
@@ -90,7 +90,7 @@ Answer ChipSimulator::TakeFrame(const std::vector<uint8_t>& frame) {
       result = RunCommand(state_, config_, code, payload);
     answer.bytes = Acknowledgement(code, result.accepted);
     answer.workMs = result.workMs;
-    screenChanged_ = screenChanged_ || result.screenChanged;
+    if (result.screenChanged) ++screenVersion_;
   }
   if (Faults::Hits(faults_.silentAt, command)) answer.bytes.clear();
   ApplyFaults(answer, code, !versionRead);
@@ -122,17 +122,8 @@ bool ChipSimulator::WriteRefusedByFault(uint8_t code, std::span<const uint8_t> p
   return faults_.refuseWriteAt >= start && faults_.refuseWriteAt < end;
 }
 
-void ChipSimulator::AdvanceBanner() {
-  BannerState& banner = state_.banner;
-  const int headX = banner.headX, shown = banner.shownParagraph;
-  StepBannerScroll(banner);
-  screenChanged_ = screenChanged_ || banner.headX != headX || banner.shownParagraph != shown;
-}
-
-bool ChipSimulator::TakeScreenChanged() {
-  const bool changed = screenChanged_;
-  screenChanged_ = false;
-  return changed;
+void ChipSimulator::AdvanceTo(ChipTime now) {
+  if (AdvanceMotion(state_, now)) ++screenVersion_;
 }
 
 }  // namespace osd::sim

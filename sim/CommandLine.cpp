@@ -68,6 +68,8 @@ Parsed ParseCommandLine(const QStringList& arguments, SimulatorOptions& options,
   const QCommandLineOption snapshot(QStringLiteral("snapshot"),
                                     QStringLiteral("Rewrite a PNG picture of the screen after every command."),
                                     QStringLiteral("FILE.png"));
+  const QCommandLineOption window(QStringLiteral("window"),
+                                  QStringLiteral("Show the screen in a window as it changes (needs a display)."));
   const QCommandLineOption lineTiming(QStringLiteral("line-timing"),
                                       QStringLiteral("Answer after the bytes' time on the wire and the chip's work."));
   const QCommandLineOption eraseScale(QStringLiteral("erase-scale"),
@@ -84,7 +86,7 @@ Parsed ParseCommandLine(const QStringList& arguments, SimulatorOptions& options,
                                   QStringLiteral("Close the pseudo-terminal once command K is answered."),
                                   QStringLiteral("K"));
   parser.addOptions(
-      {help, version, rate, capacity, link, dir, snapshot, lineTiming, eraseScale, record, slowMs, refuseWrite, hangUp});
+      {help, version, rate, capacity, link, dir, snapshot, window, lineTiming, eraseScale, record, slowMs, refuseWrite, hangUp});
   std::vector<QCommandLineOption> faultOptions;
   for (const FaultOption& f : kFaultOptions) {
     faultOptions.emplace_back(QString::fromLatin1(f.name), QString::fromLatin1(f.help), QStringLiteral("K"));
@@ -134,6 +136,7 @@ Parsed ParseCommandLine(const QStringList& arguments, SimulatorOptions& options,
   options.linkName = parser.value(link);
   options.linkFolder = parser.value(dir);
   options.snapshotPath = parser.value(snapshot);
+  options.window = parser.isSet(window);
   options.recordPath = parser.value(record);
 
   for (size_t i = 0; i < faultOptions.size(); ++i) {
@@ -158,6 +161,20 @@ Parsed ParseCommandLine(const QStringList& arguments, SimulatorOptions& options,
     options.faults.hangUpAfter = static_cast<int>(value);
   }
   return Parsed::Run;
+}
+
+QString NoDisplayFor(const QProcessEnvironment& environment) {
+  const QString platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+  const auto missing = [&](const char* variable) { return environment.value(QString::fromLatin1(variable)).isEmpty(); };
+  const bool x11 = !missing("DISPLAY"), wayland = !missing("WAYLAND_DISPLAY");
+  if (platform.isEmpty() && !x11 && !wayland)
+    return QStringLiteral("--window needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set "
+                          "(run without --window, or choose a platform with QT_QPA_PLATFORM)");
+  if (platform.startsWith(QLatin1String("xcb")) && !x11)
+    return QStringLiteral("--window needs a display: QT_QPA_PLATFORM is xcb but DISPLAY is not set");
+  if (platform.startsWith(QLatin1String("wayland")) && !wayland)
+    return QStringLiteral("--window needs a display: QT_QPA_PLATFORM is wayland but WAYLAND_DISPLAY is not set");
+  return {};
 }
 
 }  // namespace osd::sim

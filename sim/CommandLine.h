@@ -1,4 +1,5 @@
 #pragma once
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -13,5 +14,10 @@ enum class Parsed { Run, Print, Refused };
 // Reads osdsim's command line (arguments[0] is the program) into options.
 // Needs no application object.
 Parsed ParseCommandLine(const QStringList& arguments, SimulatorOptions& options, QString& text);
+
+// Why --window cannot show a window in this environment (no display to show
+// it on); empty when it can. A platform chosen in QT_QPA_PLATFORM (offscreen
+// included) is taken as it is, except xcb and wayland without their display.
+QString NoDisplayFor(const QProcessEnvironment& environment);
 
 }  // namespace osd::sim

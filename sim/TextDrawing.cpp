@@ -23,23 +23,33 @@ struct Line {
 
 // The chip reads text as its font libraries are laid out: a byte below 0x80
 // is one ASCII character, any other byte is the first of a two-byte code with
-// the byte after it, whatever that is. A code GBK leaves unassigned (trail
-// byte 0x7F or 0xFF, say) still takes one full-width cell and shows as the
-// replacement character, so it never shifts the codes after it.
+// the byte after it, whatever that is. Calls take(code) for each code in
+// turn; a lone first byte at the end is dropped.
+template <typename Take>
+void ForEachCode(std::span<const uint8_t> gbk, Take take) {
+  for (size_t i = 0; i < gbk.size(); ++i) {
+    const size_t length = gbk[i] < 0x80 ? 1 : 2;
+    if (i + length > gbk.size()) break;
+    take(gbk.subspan(i, length));
+    i += length - 1;
+  }
+}
+
+// A code GBK leaves unassigned (trail byte 0x7F or 0xFF, say) still takes
+// one full-width cell and shows as the replacement character, so it never
+// shifts the codes after it.
 std::vector<char32_t> Characters(std::span<const uint8_t> gbk) {
   std::vector<char32_t> out;
-  for (size_t i = 0; i < gbk.size(); ++i) {
-    if (gbk[i] < 0x80) {
-      out.push_back(gbk[i]);
-      continue;
+  ForEachCode(gbk, [&](std::span<const uint8_t> code) {
+    if (code.size() == 1) {
+      out.push_back(code[0]);
+      return;
     }
-    if (i + 1 == gbk.size()) break;  // half a code
     QStringDecoder decode("GBK", QStringConverter::Flag::Stateless);
-    const QString one = decode(QByteArray(reinterpret_cast<const char*>(gbk.data() + i), 2));
+    const QString one = decode(QByteArray(reinterpret_cast<const char*>(code.data()), 2));
     const QList<uint> ucs = one.toUcs4();
     out.push_back(!decode.hasError() && ucs.size() == 1 ? ucs[0] : U'\uFFFD');
-    ++i;
-  }
+  });
   return out;
 }
 
@@ -93,7 +103,16 @@ void DrawTextLine(DisplayPlanes& display, std::span<const uint8_t> gbk, TextStyl
     DrawMask(display, placed.glyph, x + placed.x, y, style.colorMode());
 }
 
-int TextLineWidth(std::span<const uint8_t> gbk, TextStyle style) { return OneLine(gbk, style).width; }
+// By the cells alone, with no glyph drawn: the banner asks at every step.
+int TextLineWidth(std::span<const uint8_t> gbk, TextStyle style) {
+  int width = 0, characters = 0;
+  ForEachCode(gbk, [&](std::span<const uint8_t> code) {
+    if (code.size() == 1 && code[0] < 0x20) return;  // control characters take no cell
+    const int cell = code.size() == 1 ? style.dots() / 2 : style.dots();
+    width += (characters++ > 0 ? style.columnSpacing() : 0) + cell * style.magnification();
+  });
+  return width;
+}
 
 void DrawText(DisplayPlanes& display, std::span<const uint8_t> gbk, TextStyle style, TextBox box) {
   const int boxWidth = box.right - box.left + 1;

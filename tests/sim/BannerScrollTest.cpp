@@ -3,6 +3,7 @@
 #include <QRect>
 
 #include "SimTestFrames.h"
+#include "sim/Motion.h"
 #include "sim/ScreenPicture.h"
 
 using namespace osd::sim;
@@ -12,8 +13,8 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 // Three paragraphs in turn between x = 100 and 200 at the bottom of the
-// field, 16-dot ASCII in the foreground, 5 points a step; paragraph 2 never
-// came.
+// field, 16-dot ASCII in the foreground, 5 points a step at the fastest
+// speed; paragraph 2 never came.
 struct Banner {
   ChipSimulator chip;
 
@@ -23,9 +24,8 @@ struct Banner {
     Send(chip, 0x01, {0x00, 0x80, 0x03, 0x00, 0x04, 0x00, 0x00, 0, 100, 0, 200, 0, 0, 0, 0});
   }
   const BannerState& state() const { return chip.state().banner; }
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) chip.AdvanceBanner();
-  }
+  // The chip's time moves on by n periods of the speed.
+  void Steps(int n) { chip.AdvanceTo(chip.state().now + n * StepPeriod(0)); }
   // The box of the white (foreground) points on the screen; empty when none.
   QRect Drawn() const {
     const QImage screen = ComposeScreen(chip.state());
@@ -41,10 +41,12 @@ TEST(BannerScroll, ParagraphsTakeTurnsMovingLeftByTheStep) {
   Banner b;
   EXPECT_EQ(b.state().shownParagraph, 0);
   EXPECT_EQ(b.state().headX, 100) << "the strip is full at once";
-  b.chip.TakeScreenChanged();
-  b.Steps(1);
+  const uint64_t version = b.chip.screenVersion();
+  b.chip.AdvanceTo(StepPeriod(0) - ChipTime(1));
+  EXPECT_EQ(b.state().headX, 100) << "a whole period first";
+  b.chip.AdvanceTo(StepPeriod(0));
   EXPECT_EQ(b.state().headX, 95);
-  EXPECT_TRUE(b.chip.TakeScreenChanged());
+  EXPECT_GT(b.chip.screenVersion(), version);
   b.Steps(2);
   EXPECT_EQ(b.state().headX, 85) << "its last point (100) is still in the strip";
   b.Steps(1);
@@ -95,7 +97,7 @@ TEST(BannerScroll, AHiddenBannerNeitherShowsNorMoves) {
 
   ChipSimulator nothing;  // a control record but no paragraph
   Send(nothing, 0x01, {0x00, 0x80, 0x0F, 0x00, 0x04, 0x00, 0x00, 0, 100, 0, 200, 0, 0, 0, 0});
-  nothing.AdvanceBanner();
+  nothing.AdvanceTo(ChipTime(1000));
   EXPECT_EQ(nothing.state().banner.headX, 100);
 }
 

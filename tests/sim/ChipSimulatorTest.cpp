@@ -49,7 +49,7 @@ const std::vector<CommandCase>& Cases() {
        }},
       {"display parameters too short", 0x02, {0xC0, 0x11}, 0, nullptr},
       {"date and time", 0x03, {0x0F, 0x0C, 0x1F, 0x17, 0x3B, 0x3A}, 1,
-       [](const ChipState& s) { return s.clock.set && s.clock.year == 2015 && s.clock.day == 31 && s.clock.second == 58; }},
+       [](const ChipState& s) { return s.clock.set && s.clock.fields == ClockFields{2015, 12, 31, 23, 59, 58}; }},
       {"date and time too long", 0x03, Repeat(7, 1), 0, [](const ChipState& s) { return !s.clock.set; }},
       {"date area", 0x04, kDateArea, 1,
        [](const ChipState& s) {

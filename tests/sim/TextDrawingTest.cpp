@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "SimTestFrames.h"
+#include "sim/TextDrawing.h"
 
 using namespace osd::sim;
 
@@ -63,6 +64,20 @@ TEST(TextDrawing, SpacingIsTheGapInPointsBetweenCharactersAndLines) {
   EXPECT_EQ(RightMost(Drawn(0x30, 0x0F, 0, 0, 575, 511, twoLetters)) -
                 RightMost(Drawn(0x30, 0x00, 0, 0, 575, 511, twoLetters)),
             15);
+}
+
+TEST(TextDrawing, ALinesWidthIsTheCellsItDrawsAndTheGapsBetween) {
+  // 'A', a control character, 你, 'B', doubled, 3 points apart: in colour
+  // mode 4 the ground fills each cell.
+  const Bytes text = {'A', 0x01, 0xC4, 0xE3, 'B', 0xC4};
+  const TextStyle style{0x14, 0x03};
+  DisplayPlanes display;
+  DrawTextLine(display, text, style, 10, 0);
+  int right = -1;
+  for (int x = 0; x < DisplayPlanes::kWidth; ++x)
+    if (display.pixel(Plane::Foreground, x, 0) || display.pixel(Plane::Background, x, 0)) right = x;
+  EXPECT_EQ(TextLineWidth(text, style), 16 + 3 + 32 + 3 + 16) << "the half code at the end is dropped";
+  EXPECT_EQ(right + 1 - 10, TextLineWidth(text, style));
 }
 
 TEST(TextDrawing, AlignCentresEachLineInTheBox) {
