@@ -267,10 +267,10 @@ void SimulatorHost::HangUp() {
   };
   waitFor([&] { return unread() > 0; }, kArrivalWaitMs);
   waitFor([&] { return unread() == 0; }, kWriteGiveUpMs);
+  hungUp_ = true;  // before the close, so whoever sees the line go sees the flag too
   ::close(master_);
   ::close(slave_);
   master_ = slave_ = -1;
-  hungUp_ = true;
 }
 
 }  // namespace osd::sim
