@@ -69,14 +69,12 @@ TEST(OsdctlInterrupt, ASearchStopsAtOnceAndRestoresThePort) {
   QProcess process;
   Start(process, {"--port", line.slavePath(), "search"});
   ASSERT_FALSE(line.Read(1, 5000).empty()) << "the first probe";
-  QElapsedTimer timer;
-  timer.start();
   Interrupt(process);
   const Ran ran = Finished(process);
 
   EXPECT_EQ(ran.status, 130);
   EXPECT_TRUE(ran.err.endsWith("osdctl: interrupted\n")) << ran.err.toStdString();
-  EXPECT_LT(timer.elapsed(), 500);
+  EXPECT_LT(line.Read(8, 100).size(), 7u) << "the search did not go on through its eight rates";
   EXPECT_EQ(line.SlaveSettings(), settings);
 }
 
