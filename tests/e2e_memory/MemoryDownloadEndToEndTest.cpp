@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "FontLibrary.h"
 #include "ToolOnSimulator.h"
 #include "memory/FileDownload.h"
 #include "memory/FontDownload.h"
@@ -25,13 +26,6 @@ SimulatorOptions Chip(int capacityCode = 1) {
   options.chip.probeRate = kRate;
   options.chip.capacityCode = capacityCode;
   return options;
-}
-
-QByteArray FontLibrary(int length) {
-  QByteArray bytes(length, Qt::Uninitialized);
-  for (int i = 0; i < length; ++i) bytes[i] = static_cast<char>(i * 13 + i / 256);
-  bytes.replace(0, 4, QByteArray("\x18OSD", 4));
-  return bytes;
 }
 
 QString Save(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include "BitmapFiles.h"
+#include "FontLibrary.h"
 #include "Osdctl.h"
 #include "PseudoTerminal.h"
 #include "sim/SimulatorHost.h"
@@ -37,8 +38,7 @@ TEST(OsdctlInterrupt, ADownloadStopsAfterTheBlockInFlightAndLeavesThePortFree) {
   SimulatorHost chip(options);
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
   QTemporaryDir folder;
-  QByteArray library(64 * 1024, '\x33');
-  library.replace(0, 4, QByteArray("\x18OSD", 4));
+  const QByteArray library = FontLibrary(64 * 1024);
   const QString font = folder.filePath("lib.font");
   ASSERT_TRUE(WriteFileBytes(font, library));
 

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "BitmapFiles.h"
+#include "FontLibrary.h"
 #include "Osdctl.h"
 #include "sim/SimulatorHost.h"
 
@@ -24,13 +25,6 @@ SimulatorOptions Chip(const QTemporaryDir& folder) {
   options.linkName = QStringLiteral("COM1");
   options.linkFolder = folder.path();
   return options;
-}
-
-QByteArray FontLibrary(int length) {
-  QByteArray bytes(length, Qt::Uninitialized);
-  for (int i = 0; i < length; ++i) bytes[i] = static_cast<char>(i * 7 + i / 256);
-  bytes.replace(0, 4, QByteArray("\x18OSD", 4));
-  return bytes;
 }
 
 QByteArray Held(const SimulatorHost& chip, bool external, uint32_t address, int length) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "BitmapFiles.h"
+#include "FontLibrary.h"
 #include "OsdctlFrames.h"
 #include "WindowFixture.h"
 #include "app/ImagePage.h"
@@ -16,12 +17,6 @@ namespace {
 struct Window : WindowFixture {
   Window() { AcknowledgeEveryFrame(link, 1); }
 };
-
-QByteArray FontLibrary() {
-  QByteArray bytes(5000, '\x5A');
-  bytes.replace(0, 4, QByteArray("\x18OSD", 4));
-  return bytes;
-}
 
 // The window's built-in picture as a one-bit BMP file.
 QString SavePreview(const Window& w, const QString& path) {
@@ -36,7 +31,7 @@ TEST(OsdctlDefaults, EachCommandSendsTheWindowsFramesAtItsStartValues) {
   const QString font = dir.filePath("lib.font");
   const QString commands = dir.filePath("cmd.txt");
   const QString screen = dir.filePath("screen.bmp");
-  ASSERT_TRUE(WriteFileBytes(font, FontLibrary()));
+  ASSERT_TRUE(WriteFileBytes(font, FontLibrary(5000)));
   ASSERT_TRUE(WriteFileBytes(commands, "55 AA 01 01 01 03 00\r\n55 AA 0A 00 0A 00\r\n"));
   ASSERT_TRUE(WriteFileBytes(screen, BitmapBytes({.width = 410, .height = 240})));
 
