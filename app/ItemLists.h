@@ -8,9 +8,6 @@ namespace osd::app {
 namespace items {
 QStringList TwoColours();      // the first two colour modes only
 QStringList Speeds();          // "最快" .. "最慢"
-QStringList MemoryCapacities();// "无外部存储器" .. "外部16M字节"
-QStringList PortNames();       // "COM1" .. "COM16"
-QStringList BaudRates();       // "9600" .. "460800"
 // Decimal numbers first..last, each followed by suffix.
 QStringList Numbers(int first, int last, const QString& suffix = {});
 }  // namespace items

@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "app/ControlFactory.h"
-#include "app/ItemLists.h"
 #include "app/PortComboBox.h"
 #include "chip/ControlCommand.h"
 #include "chip/DeviceSearch.h"
@@ -46,13 +45,13 @@ void SystemControlGroup::Build() {
 
   auto* port = new PortComboBox;
   port->setObjectName(QStringLiteral("UartPort"));
-  port->addItems(items::PortNames());
+  port->addItems(chip::search::PortNames());
   port->beforePopup = [this] { RefreshPortHints(); };
   UartPort = port;
   AddField(grid, 0, 0, QStringLiteral("串口："), UartPort);
-  UartBaud = AddList(grid, 0, 1, "UartBaud", QStringLiteral("速率："), items::BaudRates(), 0);
+  UartBaud = AddList(grid, 0, 1, "UartBaud", QStringLiteral("速率："), chip::search::Rates(), 0);
   // Only the device search sets these two.
-  ComboType = List("ComboType", items::MemoryCapacities(), 0);
+  ComboType = List("ComboType", chip::search::MemoryCapacities(), 0);
   ComboType->setEnabled(false);
   grid->addWidget(Label(QStringLiteral("型号：")), 1, 0);
   grid->addWidget(ComboType, 1, 1, 1, 3);
@@ -126,17 +125,27 @@ void SystemControlGroup::BtnControlCmdClick() {
 
 void SystemControlGroup::BtnVersionClick() {
   command::Bench bench = context_.MakeBench();
-  if (const auto version = chip::ReadChipVersion(bench)) EditVersion->setText(*version);
+  if (const auto version = chip::ReadChipVersion(bench)) EditVersion->setText(version->text);
 }
 
-void SystemControlGroup::BtnFlashCmdClick() {
-  command::Bench bench = context_.MakeBench();
-  if (memory::DownloadExternalFont(bench, {MemoryCapacity()}).bringToFront) bench.desktop.BringToFront();
-}
+void SystemControlGroup::BtnFlashCmdClick() { DownloadFont(memory::FontTarget::External); }
 
-void SystemControlGroup::BtnEepromCmdClick() {
+void SystemControlGroup::BtnEepromCmdClick() { DownloadFont(memory::FontTarget::Internal); }
+
+void SystemControlGroup::DownloadFont(memory::FontTarget target) {
   command::Bench bench = context_.MakeBench();
-  if (memory::DownloadInternalFont(bench, {MemoryCapacity()}).bringToFront) bench.desktop.BringToFront();
+  memory::FontDownloadInputs inputs{MemoryCapacity(), {}};
+  if (const auto refusal = memory::CheckFontDownload(target, bench.rate, inputs.memoryCapacity)) {
+    bench.status.ShowStatus(*refusal);
+    return;
+  }
+  const bool external = target == memory::FontTarget::External;
+  inputs.path = bench.desktop.OpenFileDialog(
+      external ? QStringLiteral("打开外部字库文件") : QStringLiteral("打开内部字库文件"), command::FileKind::Font);
+  if (inputs.path.isEmpty()) return;
+  const memory::MemoryOutcome outcome =
+      external ? memory::DownloadExternalFont(bench, inputs) : memory::DownloadInternalFont(bench, inputs);
+  if (outcome.bringToFront) bench.desktop.BringToFront();
 }
 
 }  // namespace osd::app

@@ -3,6 +3,7 @@
 
 #include "app/PageContext.h"
 #include "link/PortMap.h"
+#include "memory/FontDownload.h"
 
 class QComboBox;
 class QLabel;
@@ -36,6 +37,8 @@ class SystemControlGroup : public QGroupBox {
   void BtnVersionClick();
   void BtnFlashCmdClick();
   void BtnEepromCmdClick();
+  // Asks for the file once the download may start, then runs it.
+  void DownloadFont(memory::FontTarget target);
 
   PageContext& context_;
   link::PortResolver resolver_;

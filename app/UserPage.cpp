@@ -223,11 +223,13 @@ void UserPage::BtnUserFontClick() {
 
 void UserPage::BtnUserImageClick() {
   command::Bench bench = context_.MakeBench();
-  const std::optional<QImage> picture = demo::ChooseScreenPicture(bench);
+  const QString path = bench.desktop.OpenFileDialog(QStringLiteral("打开全屏位图文件"), command::FileKind::Bitmap);
+  if (path.isEmpty()) return;
+  const std::optional<QImage> picture = demo::LoadScreenPicture(bench, path);
   if (!picture) return;
   ScreenImage->setPixmap(QPixmap::fromImage(*picture));
   ScreenImage->resize(picture->size());
-  demo::SendScreenPicture(bench, *picture, ComboUserImageColor->currentIndex(), CheckUserImageClear->isChecked(),
+  demo::SendScreenPicture(bench, *picture, {ComboUserImageColor->currentIndex(), CheckUserImageClear->isChecked()},
                           links_.clearWholeScreen);
 }
 
@@ -243,8 +245,11 @@ void UserPage::BtnUserLibTestClick() {
 
 void UserPage::BtnUserStaticClick() {
   command::Bench bench = context_.MakeBench();
-  const memory::MemoryOutcome outcome = memory::GenerateAndDownloadStaticProgram(bench, {context_.AppDirectory()});
-  if (outcome.bringToFront) bench.desktop.BringToFront();
+  const QString path = bench.desktop.OpenFileDialog(QStringLiteral("打开静态命令文件"), command::FileKind::Text);
+  if (path.isEmpty()) return;
+  const auto program = memory::GenerateStaticProgram(bench, {context_.AppDirectory(), path});
+  if (!program || !bench.desktop.AskOkCancel(QStringLiteral("已生成静态命令文件，是否立即下载？"))) return;
+  if (memory::DownloadStaticProgram(bench, *program).bringToFront) bench.desktop.BringToFront();
 }
 
 void UserPage::PanelUserLibDblClick() { GroupUserLib->setVisible(GroupUserLib->isHidden()); }

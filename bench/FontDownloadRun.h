@@ -70,9 +70,8 @@ inline Download DownloadFont(osd::link::Port& port, const QString& libraryPath, 
   auto frames = std::make_unique<osd::link::FrameBuffer>();
   TimingSinks sinks;
   QuietDesktop desktop;
-  desktop.file = libraryPath;
   osd::command::Bench bench{port, *frames, sinks, sinks, desktop, QStringLiteral("COM1"), rate};
-  osd::memory::DownloadExternalFont(bench, {.memoryCapacity = kCapacityCode});
+  osd::memory::DownloadExternalFont(bench, {.memoryCapacity = kCapacityCode, .path = libraryPath});
   Download download;
   download.sequenceMs = Ms(sinks.ended - sinks.started);
   download.ok = sinks.status.startsWith(QStringLiteral("字库下载命令成功"));

@@ -32,6 +32,27 @@ std::optional<FoundDevice> ProbeRates(command::Bench& bench, const QStringList& 
 
 }  // namespace
 
+namespace search {
+
+QStringList PortNames() {
+  QStringList list;
+  for (int n = 1; n <= 16; ++n) list << QStringLiteral("COM%1").arg(n);
+  return list;
+}
+
+QStringList Rates() {
+  return {QStringLiteral("9600"),   QStringLiteral("19200"),  QStringLiteral("38400"),  QStringLiteral("57600"),
+          QStringLiteral("115200"), QStringLiteral("230400"), QStringLiteral("345600"), QStringLiteral("460800")};
+}
+
+QStringList MemoryCapacities() {
+  return {QStringLiteral("无外部存储器"), QStringLiteral("外部256K字节"), QStringLiteral("外部512K字节"),
+          QStringLiteral("外部1M字节"),   QStringLiteral("外部2M字节"),   QStringLiteral("外部4M字节"),
+          QStringLiteral("外部8M字节"),   QStringLiteral("外部16M字节")};
+}
+
+}  // namespace search
+
 std::optional<FoundDevice> SearchDevice(command::Bench& bench, const QStringList& ports, const QStringList& rates) {
   command::BusyCursor busy(bench.desktop);
   const int openingRate = rates.isEmpty() ? 0 : RateOf(rates.front());

@@ -9,6 +9,12 @@ namespace osd::chip {
 namespace search {
 // The pause after a port that gave no answer.
 constexpr int kPortPauseUs = 1000;
+
+// What the search tries, in order, and what it can find; the window's lists
+// UartPort, UartBaud and ComboType hold these items.
+QStringList PortNames();         // "COM1" .. "COM16"
+QStringList Rates();             // "9600" .. "460800"
+QStringList MemoryCapacities();  // "无外部存储器" .. "外部16M字节", by capacity code
 }  // namespace search
 
 // Where the chip answered: the items to select in UartPort, UartBaud and

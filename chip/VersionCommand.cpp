@@ -43,7 +43,7 @@ std::optional<QString> ParseVersionReply(const uint8_t* reply, int count) {
   return text::GbkText(QByteArray(text, static_cast<qsizetype>(qstrnlen(text, length))));
 }
 
-std::optional<QString> ReadChipVersion(command::Bench& bench) {
+std::optional<ChipVersion> ReadChipVersion(command::Bench& bench) {
   command::CommandStyle style;
   style.operation = kOperation;
   command::Transaction transaction(bench, style);
@@ -54,11 +54,11 @@ std::optional<QString> ReadChipVersion(command::Bench& bench) {
   const int length = link::BuildFrame(buffer, link::kReadVersion, request);
   if (!link::WriteFrame(bench.port, buffer, length)) {
     ShowOutcome(bench, command::msg::SendFailed());
-    return version::Unknown();
+    return ChipVersion{version::Unknown()};
   }
   const std::optional<QString> text = ParseVersionReply(buffer, ReadRawReply(bench));
   ShowOutcome(bench, text ? QStringLiteral("读取成功") : command::msg::NoReply());
-  return text.value_or(version::Unknown());
+  return ChipVersion{text.value_or(version::Unknown()), text.has_value()};
 }
 
 }  // namespace osd::chip

@@ -20,9 +20,14 @@ constexpr int kReadLimit = 255;
 // 20 < count < 255 and 4 < L < count.
 std::optional<QString> ParseVersionReply(const uint8_t* reply, int count);
 
-// Reads the chip's version and reports the outcome. Returns the new text of
-// EditVersion, or nothing when the port could not be opened (EditVersion
-// stays as it was).
-std::optional<QString> ReadChipVersion(command::Bench& bench);
+// What reading the version gives EditVersion.
+struct ChipVersion {
+  QString text;       // the version, or version::Unknown()
+  bool read = false;  // the chip sent a version
+};
+
+// Reads the chip's version and reports the outcome. Nothing when the port
+// could not be opened (EditVersion stays as it was).
+std::optional<ChipVersion> ReadChipVersion(command::Bench& bench);
 
 }  // namespace osd::chip

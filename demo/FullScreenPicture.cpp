@@ -45,9 +45,7 @@ ScreenFileRead ReadScreenPicture(const QString& path) {
   return {ScreenFile::Accepted, std::move(picture)};
 }
 
-std::optional<QImage> ChooseScreenPicture(command::Bench& bench) {
-  const QString path = bench.desktop.OpenFileDialog(QStringLiteral("打开全屏位图文件"), command::FileKind::Bitmap);
-  if (path.isEmpty()) return std::nullopt;
+std::optional<QImage> LoadScreenPicture(command::Bench& bench, const QString& path) {
   ScreenFileRead read = ReadScreenPicture(path);
   switch (read.result) {
     case ScreenFile::Accepted:
@@ -79,11 +77,11 @@ overlay::Records ScreenPictureFrames(const QImage& picture, int colour) {
   return frames;
 }
 
-bool SendScreenPicture(command::Bench& bench, const QImage& picture, int colour, bool clearFirst,
+bool SendScreenPicture(command::Bench& bench, const QImage& picture, const ScreenPictureFields& fields,
                        const ClearScreen& clearScreen) {
-  if (clearFirst) clearScreen();
+  if (fields.clearFirst) clearScreen();
   return RunDemoFrames(bench, kOperation, QStringLiteral("【图像演示开始】"), link::kDisplayMemory,
-                       ScreenPictureFrames(picture, colour));
+                       ScreenPictureFrames(picture, fields.colour));
 }
 
 }  // namespace osd::demo

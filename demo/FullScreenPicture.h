@@ -27,19 +27,25 @@ struct ScreenFileRead {
 // depth), and decode as that picture.
 ScreenFileRead ReadScreenPicture(const QString& path);
 
-// Asks for the picture file and reads it. Nothing when the dialog was
-// cancelled, or after showing why the file cannot be used.
-std::optional<QImage> ChooseScreenPicture(command::Bench& bench);
+// Reads the picture file chosen. Nothing after showing why the file cannot
+// be used.
+std::optional<QImage> LoadScreenPicture(command::Bench& bench, const QString& path);
+
+// The controls of the demonstration; the start values are the window's.
+struct ScreenPictureFields {
+  int colour = 0;          // ComboUserImageColor: 0 foreground, 1 background
+  bool clearFirst = true;  // CheckUserImageClear
+};
 
 // The display-memory writes of the picture: one for each group of four of
 // its own rows, the 52 bytes of each row landing at the start of a display
 // row (72 bytes) in the colour's plane; a black point is a set bit.
 overlay::Records ScreenPictureFrames(const QImage& picture, int colour);
 
-// Clears the screen first when clearFirst (whatever that outcome), then sends
+// Clears the screen first when asked to (whatever that outcome), then sends
 // the picture's groups in one opening of the port. True when the chip
 // acknowledged every group.
-bool SendScreenPicture(command::Bench& bench, const QImage& picture, int colour, bool clearFirst,
+bool SendScreenPicture(command::Bench& bench, const QImage& picture, const ScreenPictureFields& fields,
                        const ClearScreen& clearScreen);
 
 }  // namespace osd::demo

@@ -81,15 +81,19 @@ MemoryOutcome Run(command::Bench& bench, QFile& file, MemoryDownloadPlan plan,
       bench.status.ShowStatus(QStringLiteral("字库下载已取消"));
       break;
   }
-  return {.bringToFront = true};
+  return {.bringToFront = true,
+          .done = result == MemoryDownloadResult::Done,
+          .cancelled = result == MemoryDownloadResult::Cancelled};
 }
 
-// The dialog and the opening of the file, common to both targets. False when
-// the handler must end (cancelled, or refused with its message shown).
-bool ChooseAndOpen(command::Bench& bench, const QString& title, QFile& file) {
-  const QString path = bench.desktop.OpenFileDialog(title, command::FileKind::Font);
-  if (path.isEmpty()) return false;
-  file.setFileName(path);
+// The checks before the file and the opening of the file, common to both
+// targets. False when the command must end (refused with its message shown).
+bool CheckAndOpen(command::Bench& bench, FontTarget target, const FontDownloadInputs& inputs, QFile& file) {
+  if (const auto refusal = CheckFontDownload(target, bench.rate, inputs.memoryCapacity)) {
+    bench.status.ShowStatus(*refusal);
+    return false;
+  }
+  file.setFileName(inputs.path);
   if (!link::OpenRegularFile(file)) {
     Refuse(bench, QStringLiteral("打开字库文件失败"));
     return false;
@@ -103,17 +107,16 @@ bool IsFontHeader(const uint8_t* bytes, int count) {
   return count >= 4 && bytes[0] >= 12 && bytes[0] <= 48 && bytes[1] == 'O' && bytes[2] == 'S' && bytes[3] == 'D';
 }
 
+std::optional<QString> CheckFontDownload(FontTarget target, int rate, int memoryCapacity) {
+  if (target == FontTarget::External && memoryCapacity == 0)
+    return command::msg::Failed(kCheck, QStringLiteral("没有外部存储器"));
+  if (rate < kMinRate) return command::msg::Failed(kCheck, QStringLiteral("通信速率至少要设置为57600bps以减少下载时间"));
+  return std::nullopt;
+}
+
 MemoryOutcome DownloadExternalFont(command::Bench& bench, const FontDownloadInputs& inputs) {
-  if (inputs.memoryCapacity == 0) {
-    Refuse(bench, QStringLiteral("没有外部存储器"));
-    return {};
-  }
-  if (bench.rate < kMinRate) {
-    Refuse(bench, QStringLiteral("通信速率至少要设置为57600bps以减少下载时间"));
-    return {};
-  }
   QFile file;
-  if (!ChooseAndOpen(bench, QStringLiteral("打开外部字库文件"), file)) return {};
+  if (!CheckAndOpen(bench, FontTarget::External, inputs, file)) return {};
   if (file.size() < kExternalMinBytes || !HeaderIsValid(file)) {
     Refuse(bench, InvalidFile());
     return {};
@@ -127,12 +130,8 @@ MemoryOutcome DownloadExternalFont(command::Bench& bench, const FontDownloadInpu
 }
 
 MemoryOutcome DownloadInternalFont(command::Bench& bench, const FontDownloadInputs& inputs) {
-  if (bench.rate < kMinRate) {
-    Refuse(bench, QStringLiteral("通信速率至少要设置为57600bps以减少下载时间"));
-    return {};
-  }
   QFile file;
-  if (!ChooseAndOpen(bench, QStringLiteral("打开内部字库文件"), file)) return {};
+  if (!CheckAndOpen(bench, FontTarget::Internal, inputs, file)) return {};
   if (file.size() > memory::kInternalFontMaxBytes || !HeaderIsValid(file)) {
     Refuse(bench, InvalidFile());
     return {};

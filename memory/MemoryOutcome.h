@@ -6,6 +6,8 @@ namespace osd::memory {
 struct MemoryOutcome {
   // The application is brought to the front once a download has run.
   bool bringToFront = false;
+  bool done = false;       // the download ran and the chip took all of it
+  bool cancelled = false;  // the download was stopped on request
 };
 
 }  // namespace osd::memory

@@ -55,7 +55,27 @@ bool SaveImage(const QString& appDirectory, const StaticProgram& program) {
   return file.commit();
 }
 
-MemoryOutcome Download(command::Bench& bench, const StaticProgram& program) {
+}  // namespace
+
+std::optional<StaticProgram> GenerateStaticProgram(command::Bench& bench, const StaticProgramInputs& inputs) {
+  const auto text = ReadCommandFile(bench, inputs.path);
+  if (!text) return std::nullopt;
+
+  StaticProgram program = BuildStaticProgram(*text);
+  if (program.status == StaticProgram::Status::TooLarge) {
+    Refuse(bench, QStringLiteral("命令文件太大"));
+    return std::nullopt;
+  }
+  if (!SaveImage(inputs.appDirectory, program)) {
+    Refuse(bench, QStringLiteral("生成静态命令文件失败"));
+    return std::nullopt;
+  }
+  bench.log.LogText(QStringLiteral("生成静态命令成功"));
+  bench.log.LogBlankLine();
+  return program;
+}
+
+MemoryOutcome DownloadStaticProgram(command::Bench& bench, const StaticProgram& program) {
   command::OpenedPort port(bench);
   if (!port.IsOpen()) return {};
   MemoryDownloadResult result;
@@ -70,31 +90,9 @@ MemoryOutcome Download(command::Bench& bench, const StaticProgram& program) {
   } else if (result == MemoryDownloadResult::Cancelled) {
     bench.status.ShowStatus(kCancelled);
   }
-  return {.bringToFront = true};
-}
-
-}  // namespace
-
-MemoryOutcome GenerateAndDownloadStaticProgram(command::Bench& bench, const StaticProgramInputs& inputs) {
-  const QString path = bench.desktop.OpenFileDialog(QStringLiteral("打开静态命令文件"), command::FileKind::Text);
-  if (path.isEmpty()) return {};
-  const auto text = ReadCommandFile(bench, path);
-  if (!text) return {};
-
-  const StaticProgram program = BuildStaticProgram(*text);
-  if (program.status == StaticProgram::Status::TooLarge) {
-    Refuse(bench, QStringLiteral("命令文件太大"));
-    return {};
-  }
-  if (!SaveImage(inputs.appDirectory, program)) {
-    Refuse(bench, QStringLiteral("生成静态命令文件失败"));
-    return {};
-  }
-  bench.log.LogText(QStringLiteral("生成静态命令成功"));
-  bench.log.LogBlankLine();
-
-  if (!bench.desktop.AskOkCancel(QStringLiteral("已生成静态命令文件，是否立即下载？"))) return {};
-  return Download(bench, program);
+  return {.bringToFront = true,
+          .done = result == MemoryDownloadResult::Done,
+          .cancelled = result == MemoryDownloadResult::Cancelled};
 }
 
 }  // namespace osd::memory

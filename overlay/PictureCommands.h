@@ -40,10 +40,11 @@ struct CursorSetting {
 };
 std::vector<uint8_t> SetCursorPayload(const CursorSetting& setting, std::span<const uint8_t> rows);
 
-// The picture-and-cursor controls of the window, as both commands read them.
+// The picture-and-cursor controls of the window, as both commands read them;
+// the start values are the window's.
 struct PictureFields {
-  QString left;               // EditImageLeft
-  QString top;                // EditImageTop
+  QString left = QStringLiteral("10");  // EditImageLeft
+  QString top = QStringLiteral("10");   // EditImageTop
   QString width;              // EditImageWidth: the picture's size
   QString height;             // EditImageHeight
   int colorMode = 0;          // ComboImageColor

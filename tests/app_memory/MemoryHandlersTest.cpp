@@ -54,7 +54,13 @@ TEST(MemoryHandlers, FontDownloadsReadMemorySizeAndRateFromTheWindow) {
   EXPECT_EQ(w.Status(), "字库下载命令成功：请查看通信数据记录以获得更多信息");
   EXPECT_EQ(w.link.opened, (QStringList{"COM1@115200", "COM1@115200"}));
   EXPECT_EQ(w.desktop.dialogTitles, (QStringList{"打开外部字库文件", "打开内部字库文件"}));
+  EXPECT_EQ(w.desktop.dialogKinds, (QList{osd::command::FileKind::Font, osd::command::FileKind::Font}));
   EXPECT_TRUE(w.window->isEnabled());
+
+  // Cancelling the dialog changes nothing, not even the status line.
+  w.Click("BtnEepromCmd");
+  EXPECT_EQ(w.Status(), "字库下载命令成功：请查看通信数据记录以获得更多信息");
+  EXPECT_EQ(w.link.opened.size(), 2);
 }
 
 // The window's own desktop during a download: Cancel is the one control
@@ -103,6 +109,22 @@ TEST(MemoryHandlers, StaticProgramIsSavedInTheAppDirectory) {
   ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
   EXPECT_EQ(cfg.readAll().left(12), QByteArray::fromHex("4346472001" "55AA0100010000"));
   EXPECT_TRUE(w.Find<QPlainTextEdit>("MemoProtocol")->toPlainText().contains("生成静态命令成功"));
+  EXPECT_EQ(w.desktop.dialogTitles, QStringList{"打开静态命令文件"});
+  EXPECT_EQ(w.desktop.dialogKinds, QList{osd::command::FileKind::Text});
+  EXPECT_EQ(w.desktop.messages, QStringList{"已生成静态命令文件，是否立即下载？"});
+  EXPECT_TRUE(w.link.opened.isEmpty()) << "declined";
+
+  w.desktop.files = {w.WriteFile("cmd.txt", "55 AA 01 00 01 00\r\n")};
+  w.desktop.answers = {true};
+  w.Click("BtnUserStatic");
+  EXPECT_EQ(w.link.writes.size(), 1u + 69u);
+  EXPECT_TRUE(w.Find<QPlainTextEdit>("MemoProtocol")->toPlainText().contains("下载静态命令成功"));
+  EXPECT_EQ(w.desktop.fronts, 1);
+
+  // Cancelling the dialog asks nothing more.
+  w.Click("BtnUserStatic");
+  EXPECT_EQ(w.desktop.messages.size(), 2);
+  EXPECT_EQ(w.link.opened.size(), 1);
 }
 
 }  // namespace

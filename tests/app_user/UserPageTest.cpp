@@ -108,10 +108,16 @@ TEST(UserPage, TheFullScreenPictureIsChosenClearedAndSent) {
   EXPECT_EQ(w.link.writes[1][4], 0x01);
   EXPECT_EQ(w.Status(), "图像演示成功：请查看通信数据记录以获得更多信息");
   EXPECT_EQ(w.Find<QLabel>("ScreenImage")->pixmap().size(), QSize(410, 240));
+  EXPECT_EQ(w.desktop.dialogTitles, QStringList{"打开全屏位图文件"});
+  EXPECT_EQ(w.desktop.dialogKinds, QList{osd::command::FileKind::Bitmap});
 
   w.link.writes.clear();
   w.desktop.files.push_back(w.folder.path());  // a folder, not a picture
   w.Click("BtnUserImage");
+  EXPECT_EQ(w.Status(), "图像演示失败：打开全屏图形文件失败");
+  EXPECT_TRUE(w.link.writes.empty());
+
+  w.Click("BtnUserImage");  // the dialog cancelled
   EXPECT_EQ(w.Status(), "图像演示失败：打开全屏图形文件失败");
   EXPECT_TRUE(w.link.writes.empty());
 }

@@ -48,7 +48,9 @@ TEST(VersionCommand, RepliesWithinTheBoundsShowTheirText) {
     SCOPED_TRACE(c.name);
     ScriptedBench s;
     s.link.Incoming(c.reply);
-    EXPECT_EQ(ReadChipVersion(s.bench), c.version);
+    const auto version = ReadChipVersion(s.bench);
+    EXPECT_EQ(version->text, c.version);
+    EXPECT_EQ(version->read, c.version != "未知版本");
     EXPECT_EQ(s.link.written, (Bytes{0x55, 0xAA, 0x00, 0x01, 0xFF, 0x00}));
     EXPECT_EQ(s.sinks.statuses, QStringList{c.version == "未知版本" ? kNoReply : kRead});
     EXPECT_EQ(s.sinks.lines, (QStringList{"【读芯片版本号】", ""}));
@@ -58,13 +60,13 @@ TEST(VersionCommand, RepliesWithinTheBoundsShowTheirText) {
 
 TEST(VersionCommand, EndsAtTheFirstSilenceOrAtTheReadLimit) {
   ScriptedBench quiet;
-  EXPECT_EQ(ReadChipVersion(quiet.bench), "未知版本");
+  EXPECT_EQ(ReadChipVersion(quiet.bench)->text, "未知版本");
   EXPECT_EQ(quiet.link.emptyReads, 1);  // about 100 ms
 
   // A chip that never stops talking.
   ScriptedBench stream;
   stream.link.endless = [] { return std::optional<uint8_t>(0x41); };
-  EXPECT_EQ(ReadChipVersion(stream.bench), "未知版本");
+  EXPECT_EQ(ReadChipVersion(stream.bench)->text, "未知版本");
   EXPECT_EQ(stream.link.bytesRead, version::kReadLimit);
   EXPECT_EQ(stream.sinks.lastStatus(), kNoReply);
 }
@@ -79,7 +81,7 @@ TEST(VersionCommand, PortAndWriteFailures) {
   ScriptedBench shortWrite;
   shortWrite.link.writeLimit = 5;
   shortWrite.link.Incoming(Reply(21, 5, "V1.23"));
-  EXPECT_EQ(ReadChipVersion(shortWrite.bench), "未知版本");
+  EXPECT_EQ(ReadChipVersion(shortWrite.bench)->text, "未知版本");
   EXPECT_EQ(shortWrite.sinks.statuses, QStringList{"读芯片版本号：发送命令失败"});
   EXPECT_EQ(shortWrite.sinks.lines, (QStringList{"【读芯片版本号】", ""}));
   EXPECT_FALSE(shortWrite.link.IsOpen());

@@ -36,11 +36,10 @@ struct Demo {
   Demo() { AcknowledgeEveryFrame(s.link, 1); }
   QString Path() const { return folder.filePath("screen.bmp"); }
   void Write(const QByteArray& bytes) const { ASSERT_TRUE(WriteFileBytes(Path(), bytes)); }
-  // The handler's steps: choose the file, then clear and send it.
+  // The handler's steps once the file is chosen: read it, then clear and send it.
   bool Run(const QString& path) {
-    s.desktop.files.push_back(path);
-    const std::optional<QImage> picture = ChooseScreenPicture(s.bench);
-    return picture && SendScreenPicture(s.bench, *picture, colour, clearFirst, [this] { ++clears; });
+    const std::optional<QImage> picture = LoadScreenPicture(s.bench, path);
+    return picture && SendScreenPicture(s.bench, *picture, {colour, clearFirst}, [this] { ++clears; });
   }
   bool Run() { return Run(Path()); }
   const std::vector<Bytes>& sent() const { return s.link.writes; }
@@ -89,8 +88,6 @@ TEST(FullScreenPicture, TheFileIsCheckedAndDecodedBeforeAnythingIsSent) {
     } else {
       EXPECT_TRUE(d.s.link.opened.isEmpty());
     }
-    EXPECT_EQ(d.s.desktop.dialogTitles, QStringList{"打开全屏位图文件"});
-    EXPECT_EQ(d.s.desktop.dialogKinds, QList{osd::command::FileKind::Bitmap});
   }
 }
 
@@ -126,14 +123,6 @@ TEST(FullScreenPicture, EachGroupWritesFourRowsAtTheStartOfTheirDisplayRows) {
   ASSERT_TRUE(background.Run());
   EXPECT_EQ(background.clears, 0);
   for (const Bytes& frame : background.sent()) EXPECT_EQ(frame[4], 0x01);
-}
-
-TEST(FullScreenPicture, CancellingTheDialogEndsSilently) {
-  Demo d;
-  EXPECT_FALSE(d.Run(QString()));
-  EXPECT_TRUE(d.s.sinks.statuses.isEmpty());
-  EXPECT_EQ(d.clears, 0);
-  EXPECT_TRUE(d.s.link.opened.isEmpty());
 }
 
 TEST(FullScreenPicture, AFailedGroupEndsTheRun) {

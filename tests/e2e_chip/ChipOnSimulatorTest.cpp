@@ -65,7 +65,7 @@ TEST(ChipOnSimulator, CommandsAreAcknowledgedAndTheVersionIsRead) {
   EXPECT_TRUE(SendControlCommand(tool.bench, {0}));
   EXPECT_TRUE(SendParameters(tool.bench, NtscDefaults(tool.sinks)));
   EXPECT_TRUE(SendClock(tool.bench, [] { return QDateTime(QDate(2015, 12, 31), QTime(23, 59, 58)); }));
-  EXPECT_EQ(ReadChipVersion(tool.bench), "OSDSIM V1.00");
+  EXPECT_EQ(ReadChipVersion(tool.bench)->text, "OSDSIM V1.00");
   EXPECT_EQ(tool.sinks.lastStatus(), "读芯片版本号：读取成功");
 
   using Bytes = std::vector<uint8_t>;
@@ -91,7 +91,7 @@ TEST(ChipOnSimulator, FaultsOfTheChipGiveTheFailureMessages) {
   Faults silent;
   silent.silentAt = Faults::kEvery;
   chip.SetFaults(silent);
-  EXPECT_EQ(ReadChipVersion(tool.bench), "未知版本");
+  EXPECT_EQ(ReadChipVersion(tool.bench)->text, "未知版本");
   EXPECT_EQ(tool.sinks.lastStatus(), "读芯片版本号：接收响应失败");
 
   tool.bench.portName = "COM2";

@@ -65,10 +65,9 @@ TEST(DemoOnSimulator, TheFullScreenPictureLandsInDisplayMemoryPointForPoint) {
   for (int colour : {0, 1}) {
     SCOPED_TRACE(colour);
     ToolOnSimulator tool(chip);
-    tool.desktop.files.push_back(path);
-    const std::optional<QImage> picture = ChooseScreenPicture(tool.bench);
+    const std::optional<QImage> picture = LoadScreenPicture(tool.bench, path);
     ASSERT_TRUE(picture);
-    EXPECT_TRUE(SendScreenPicture(tool.bench, *picture, colour, true, ClearWith(tool.bench)));
+    EXPECT_TRUE(SendScreenPicture(tool.bench, *picture, {colour, true}, ClearWith(tool.bench)));
     EXPECT_EQ(tool.sinks.statuses.last(), "图像演示成功：请查看通信数据记录以获得更多信息");
 
     // Foreground points show white, background ones black; the cleared rest

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "FontLibrary.h"
 #include "ToolOnSimulator.h"
 #include "memory/FileDownload.h"
 #include "memory/FontDownload.h"
@@ -25,13 +26,6 @@ SimulatorOptions Chip(int capacityCode = 1) {
   options.chip.probeRate = kRate;
   options.chip.capacityCode = capacityCode;
   return options;
-}
-
-QByteArray FontLibrary(int length) {
-  QByteArray bytes(length, Qt::Uninitialized);
-  for (int i = 0; i < length; ++i) bytes[i] = static_cast<char>(i * 13 + i / 256);
-  bytes.replace(0, 4, QByteArray("\x18OSD", 4));
-  return bytes;
 }
 
 QString Save(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
@@ -54,9 +48,9 @@ TEST(MemoryEndToEnd, ExternalFontLibraryLandsInExternalMemory) {
   QTemporaryDir dir;
   const QByteArray library = FontLibrary(20000);
   ToolOnSimulator tool(chip, kRate);
-  tool.desktop.files.push_back(Save(dir, "ext.font", library));
+  const QString font = Save(dir, "ext.font", library);
 
-  DownloadExternalFont(tool.bench, {.memoryCapacity = 1});
+  DownloadExternalFont(tool.bench, {.memoryCapacity = 1, .path = font});
 
   EXPECT_EQ(tool.sinks.lastStatus(), kFontSuccess);
   EXPECT_EQ(tool.sinks.lines, (QStringList{"【外部字库下载命令】", "正在擦除存储器...", "擦除存储器成功",
@@ -73,9 +67,9 @@ TEST(MemoryEndToEnd, InternalFontLibraryLandsAfterTheProgramArea) {
   QTemporaryDir dir;
   const QByteArray library = FontLibrary(131073);  // two erase regions
   ToolOnSimulator tool(chip, kRate);
-  tool.desktop.files.push_back(Save(dir, "int.font", library));
+  const QString font = Save(dir, "int.font", library);
 
-  DownloadInternalFont(tool.bench, {.memoryCapacity = 0});
+  DownloadInternalFont(tool.bench, {.memoryCapacity = 0, .path = font});
 
   EXPECT_EQ(tool.sinks.lastStatus(), kFontSuccess);
   EXPECT_EQ(tool.sinks.lines,
@@ -93,9 +87,9 @@ TEST(MemoryEndToEnd, ARefusedBlockEndsTheDownload) {
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
   QTemporaryDir dir;
   ToolOnSimulator tool(chip, kRate);
-  tool.desktop.files.push_back(Save(dir, "ext.font", FontLibrary(4096)));
+  const QString font = Save(dir, "ext.font", FontLibrary(4096));
 
-  DownloadExternalFont(tool.bench, {.memoryCapacity = 1});
+  DownloadExternalFont(tool.bench, {.memoryCapacity = 1, .path = font});
 
   EXPECT_EQ(tool.sinks.lastStatus(), "字库下载命令失败：写入存储器失败");
   EXPECT_EQ(tool.sinks.lines.last(2), (QStringList{"写入存储器失败", ""}));
@@ -109,10 +103,9 @@ TEST(MemoryEndToEnd, StaticProgramAndTextFileLandWhereTheChipLooks) {
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
   QTemporaryDir dir;
   ToolOnSimulator tool(chip, kRate);
-  tool.desktop.files.push_back(Save(dir, "cmd.txt", "55 AA 01 01 01 03 00\r\n"));
-  tool.desktop.answers.push_back(true);
-
-  GenerateAndDownloadStaticProgram(tool.bench, {dir.path()});
+  const auto program = GenerateStaticProgram(tool.bench, {dir.path(), Save(dir, "cmd.txt", "55 AA 01 01 01 03 00\r\n")});
+  ASSERT_TRUE(program);
+  DownloadStaticProgram(tool.bench, *program);
 
   QFile cfg(QDir(dir.path()).filePath("User.cfg"));
   ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
@@ -162,11 +155,10 @@ TEST(MemoryEndToEnd, ALineThatHangsUpEndsTheDownloadAtOnce) {
     SimulatorHost chip(options);
     ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
     ToolOnSimulator tool(chip, kRate);
-    tool.desktop.files.push_back(path);
 
     const auto start = std::chrono::steady_clock::now();
     const int64_t cpuBefore = CpuMs();
-    DownloadExternalFont(tool.bench, {.memoryCapacity = 4});
+    DownloadExternalFont(tool.bench, {.memoryCapacity = 4, .path = path});
     const int64_t cpu = CpuMs() - cpuBefore;
     const auto wall =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();

@@ -33,21 +33,19 @@ TEST(DownloadCancel, StopsAfterTheBlockInFlightAndPutsEverythingBack) {
   const Download downloads[] = {
       {"external font",
        [&](ScriptedBench& s) {
-         s.desktop.files.push_back(font);
-         DownloadExternalFont(s.bench, {.memoryCapacity = 1});
+         EXPECT_TRUE(DownloadExternalFont(s.bench, {.memoryCapacity = 1, .path = font}).cancelled);
        },
        "字库下载已取消", 1},
       {"internal font",
        [&](ScriptedBench& s) {
-         s.desktop.files.push_back(font);
-         DownloadInternalFont(s.bench, {});
+         EXPECT_TRUE(DownloadInternalFont(s.bench, {.path = font}).cancelled);
        },
        "字库下载已取消", 1},
       {"power-up program",
        [&](ScriptedBench& s) {
-         s.desktop.files.push_back(commands);
-         s.desktop.answers.push_back(true);
-         GenerateAndDownloadStaticProgram(s.bench, {dir.path()});
+         const auto program = GenerateStaticProgram(s.bench, {dir.path(), commands});
+         ASSERT_TRUE(program);
+         EXPECT_TRUE(DownloadStaticProgram(s.bench, *program).cancelled);
        },
        "下载已取消", 1},
   };

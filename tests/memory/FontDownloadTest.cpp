@@ -34,7 +34,7 @@ TEST(FontDownload, ChecksComeInTheirOrderWithTheirMessages) {
     Target target;
     int capacity;
     int rate;
-    std::function<QString()> file;  // the dialog's answer; null: never asked
+    std::function<QString()> file;  // the file chosen; null: refused before it is looked at
     QString status;                 // the last status; empty: none shown
   };
   const auto library = [&](int64_t length, QByteArray head = QByteArray("\x18OSD", 4)) {
@@ -44,7 +44,6 @@ TEST(FontDownload, ChecksComeInTheirOrderWithTheirMessages) {
       {"no external memory, before the baud check", External, 0, 9600, nullptr, "字库下载失败：没有外部存储器"},
       {"38400 refused", External, 1, 38400, nullptr, "字库下载失败：通信速率至少要设置为57600bps以减少下载时间"},
       {"38400 refused internally", Internal, 0, 38400, nullptr, "字库下载失败：通信速率至少要设置为57600bps以减少下载时间"},
-      {"cancelled", External, 1, 57600, [] { return QString(); }, ""},
       {"missing file", External, 1, 57600, [&dir] { return dir.filePath("none.font"); }, "字库下载失败：打开字库文件失败"},
       {"4095 bytes", External, 1, 57600, library(4095), kInvalid},
       {"byte 0 of 11", External, 1, 57600, library(4096, QByteArray("\x0BOSD", 4)), kInvalid},
@@ -64,15 +63,18 @@ TEST(FontDownload, ChecksComeInTheirOrderWithTheirMessages) {
     SCOPED_TRACE(c.name);
     ScriptedBench s;
     AnswerFrames(s.link);
-    if (c.file) s.desktop.files.push_back(c.file());
     s.bench.rate = c.rate;
-    const FontDownloadInputs inputs{c.capacity};
+    const FontDownloadInputs inputs{c.capacity, c.file ? c.file() : dir.filePath("never looked at")};
     const MemoryOutcome outcome =
         c.target == External ? DownloadExternalFont(s.bench, inputs) : DownloadInternalFont(s.bench, inputs);
     EXPECT_EQ(s.sinks.lastStatus(), c.status);
-    EXPECT_EQ(s.desktop.dialogTitles.size(), c.file ? 1 : 0);
+    EXPECT_EQ(CheckFontDownload(c.target == External ? FontTarget::External : FontTarget::Internal, c.rate,
+                                c.capacity)
+                  .has_value(),
+              !c.file);
     const bool ran = c.status == kSuccess;
     EXPECT_EQ(outcome.bringToFront, ran);
+    EXPECT_EQ(outcome.done, ran);
     EXPECT_EQ(s.link.opened.size(), ran ? 1 : 0);
     if (!ran) {
       EXPECT_TRUE(s.sinks.lines.isEmpty());
@@ -87,12 +89,9 @@ TEST(FontDownload, ExternalSuccessShowsProgressAndLeavesSixLines) {
   ScriptedBench s;
   AnswerFrames(s.link);
   const QString path = WriteLibrary(dir, 32768);
-  s.desktop.files.push_back(path);
   s.bench.rate = 115200;
-  DownloadExternalFont(s.bench, {.memoryCapacity = 2});
+  DownloadExternalFont(s.bench, {.memoryCapacity = 2, .path = path});
 
-  EXPECT_EQ(s.desktop.dialogTitles, QStringList{"打开外部字库文件"});
-  EXPECT_EQ(s.desktop.dialogKinds, QList<FileKind>{FileKind::Font});
   EXPECT_EQ(s.link.opened, QStringList{"COM1@115200"});
   EXPECT_EQ(s.sinks.statuses, (QStringList{"正在进行字库下载... 0%", "正在进行字库下载... 50%",
                                             "正在进行字库下载... 100%", kSuccess}));
@@ -114,11 +113,9 @@ TEST(FontDownload, InternalSuccessRedrawsEveryTenBlocksAndLeavesFiveLines) {
   QTemporaryDir dir;
   ScriptedBench s;
   AnswerFrames(s.link);
-  s.desktop.files.push_back(WriteLibrary(dir, 4800));
   s.bench.rate = 57600;
-  DownloadInternalFont(s.bench, {.memoryCapacity = 0});
+  DownloadInternalFont(s.bench, {.memoryCapacity = 0, .path = WriteLibrary(dir, 4800)});
 
-  EXPECT_EQ(s.desktop.dialogTitles, QStringList{"打开内部字库文件"});
   EXPECT_EQ(s.sinks.statuses, (QStringList{"正在进行字库下载... 0%", "正在进行字库下载... 50%",
                                             "正在进行字库下载... 100%", kSuccess}));
   EXPECT_EQ(s.sinks.lines,
@@ -143,9 +140,8 @@ TEST(FontDownload, ARefusalLeavesTheWindowEnabledAndThePortClosed) {
     SCOPED_TRACE(c.refuseAt);
     ScriptedBench s;
     AnswerFrames(s.link, c.refuseAt, Refusal::PayloadZero);
-    s.desktop.files.push_back(path);
     s.bench.rate = 57600;
-    DownloadExternalFont(s.bench, {.memoryCapacity = 1});
+    DownloadExternalFont(s.bench, {.memoryCapacity = 1, .path = path});
     EXPECT_EQ(s.sinks.lastStatus(), c.status);
     EXPECT_EQ(s.sinks.lines.last(2), (QStringList{c.lastLine, ""}));
     EXPECT_EQ(s.link.writes.size(), static_cast<size_t>(c.refuseAt + 1));
@@ -159,9 +155,8 @@ TEST(FontDownload, APortThatCannotBeOpenedIsReportedBeforeTheWindowIsLocked) {
   QTemporaryDir dir;
   ScriptedBench s;
   s.link.refuseOpen = true;
-  s.desktop.files.push_back(WriteLibrary(dir, 4096));
   s.bench.rate = 57600;
-  DownloadExternalFont(s.bench, {.memoryCapacity = 1});
+  DownloadExternalFont(s.bench, {.memoryCapacity = 1, .path = WriteLibrary(dir, 4096)});
   EXPECT_EQ(s.sinks.statuses, QStringList{"通信失败：请检查串口是否存在或被其他程序占用"});
   EXPECT_TRUE(s.desktop.enabledChanges.isEmpty());
   EXPECT_TRUE(s.sinks.lines.isEmpty());

@@ -33,22 +33,19 @@ TEST(SpecialFiles, EveryPickerRefusesThemWithItsOwnMessage) {
   const Picker pickers[] = {
       {"external font",
        [](ScriptedBench& s, const QString& path) {
-         s.desktop.files.push_back(path);
-         DownloadExternalFont(s.bench, {.memoryCapacity = 1});
+         DownloadExternalFont(s.bench, {.memoryCapacity = 1, .path = path});
        },
        "字库下载失败：打开字库文件失败",
        {}},
       {"internal font",
        [](ScriptedBench& s, const QString& path) {
-         s.desktop.files.push_back(path);
-         DownloadInternalFont(s.bench, {});
+         DownloadInternalFont(s.bench, {.path = path});
        },
        "字库下载失败：打开字库文件失败",
        {}},
       {"command file",
        [&dir](ScriptedBench& s, const QString& path) {
-         s.desktop.files.push_back(path);
-         GenerateAndDownloadStaticProgram(s.bench, {dir.path()});
+         GenerateStaticProgram(s.bench, {dir.path(), path});
        },
        "生成静态命令失败：打开命令文件失败",
        {}},

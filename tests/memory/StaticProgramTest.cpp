@@ -161,7 +161,8 @@ TEST(StaticProgram, LinesEndAtOffset16380AndCountInOneByte) {
   }
 }
 
-// The handler, from the dialog to the download.
+// The handler's steps once the file is chosen: generate, then download when
+// the user agrees.
 struct StaticRun {
   QTemporaryDir appDir;
   ScriptedBench s;
@@ -179,10 +180,9 @@ struct StaticRun {
     f.write(text);
     return path;
   }
-  void Run(const QString& file, bool answer = true) {
-    s.desktop.files.push_back(file);
-    s.desktop.answers.push_back(answer);
-    outcome = GenerateAndDownloadStaticProgram(s.bench, {appDir.path()});
+  void Run(const QString& file, bool download = true) {
+    const auto program = GenerateStaticProgram(s.bench, {appDir.path(), file});
+    if (program && download) outcome = DownloadStaticProgram(s.bench, *program);
   }
 };
 
@@ -191,9 +191,6 @@ TEST(StaticProgramCommand, GeneratesSavesAndDownloads) {
   AnswerFrames(r.s.link);
   r.Run(QStringLiteral(OSD_TEST_DATA "/memory/commands.txt"));
 
-  EXPECT_EQ(r.s.desktop.dialogTitles, QStringList{"打开静态命令文件"});
-  EXPECT_EQ(r.s.desktop.dialogKinds, QList<FileKind>{FileKind::Text});
-  EXPECT_EQ(r.s.desktop.messages, QStringList{"已生成静态命令文件，是否立即下载？"});
   const QByteArray cfg = r.UserCfgBytes();
   ASSERT_EQ(cfg.size(), 16384);
   EXPECT_EQ(cfg.left(26), QByteArray::fromHex("43464720" "03" "55AA0101010300" "55AA0F000F00" "55AA0B02AABB7000"));
@@ -208,6 +205,7 @@ TEST(StaticProgramCommand, GeneratesSavesAndDownloads) {
   EXPECT_EQ(WrittenData(r.s.link), cfg);
   EXPECT_FALSE(r.s.link.IsOpen());
   EXPECT_TRUE(r.outcome.bringToFront);
+  EXPECT_TRUE(r.outcome.done);
   EXPECT_FALSE(r.s.desktop.busy);
   // Locked while it downloads, with Cancel offered.
   EXPECT_EQ(r.s.desktop.enabledChanges, (QList<bool>{false, true}));
@@ -238,25 +236,16 @@ TEST(StaticProgramCommand, RefusalsLeaveTheOldUserCfgWhole) {
     EXPECT_EQ(r.s.sinks.statuses, QStringList{c.status});
     EXPECT_EQ(r.UserCfgBytes(), "old program");
     EXPECT_TRUE(r.s.sinks.lines.isEmpty());
-    EXPECT_TRUE(r.s.desktop.messages.isEmpty());
   }
 }
 
 TEST(StaticProgramCommand, StopsAtEachLaterStep) {
   const QByteArray text = "55 AA 01 00 01 00\r\n";
   {
-    SCOPED_TRACE("dialog cancelled");
-    StaticRun r;
-    r.Run(QString());
-    EXPECT_TRUE(r.s.sinks.statuses.isEmpty());
-    EXPECT_FALSE(QFile::exists(r.UserCfg()));
-  }
-  {
     SCOPED_TRACE("User.cfg cannot be created");
     StaticRun r;
     const QString commands = r.WriteCommands(text);
-    r.s.desktop.files.push_back(commands);
-    GenerateAndDownloadStaticProgram(r.s.bench, {r.appDir.filePath("missing/folder")});
+    EXPECT_FALSE(GenerateStaticProgram(r.s.bench, {r.appDir.filePath("missing/folder"), commands}));
     EXPECT_EQ(r.s.sinks.statuses, QStringList{"生成静态命令失败：生成静态命令文件失败"});
     EXPECT_TRUE(r.s.sinks.lines.isEmpty());
   }
@@ -286,6 +275,7 @@ TEST(StaticProgramCommand, StopsAtEachLaterStep) {
     EXPECT_FALSE(r.s.sinks.lines.contains("下载静态命令成功"));
     EXPECT_TRUE(r.s.sinks.statuses.isEmpty());
     EXPECT_FALSE(r.s.link.IsOpen());
+    EXPECT_FALSE(r.outcome.done);
   }
 }
 

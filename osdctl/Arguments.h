@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "osdctl/Invocation.h"
+
+namespace osd::osdctl {
+
+// What osdctl's command line asks for.
+struct ParsedArguments {
+  enum class Ask { Run, Help, Version, Refused };
+  Ask ask = Ask::Refused;
+  Invocation invocation;  // Run
+  QString error;          // Refused: why, in one line
+};
+
+// Reads the arguments after the program name. Options may come before or
+// after the command's arguments, as "--name value" or "--name=value"; the
+// command's own options only after the command. "--" ends the options, so a
+// text may start with dashes. Values are checked here against the ranges of
+// the window's lists; coordinates are left to the commands, which check them
+// as the window does.
+ParsedArguments ParseArguments(const QStringList& arguments);
+
+// The --help text: every command with its arguments and options.
+QString UsageText();
+
+}  // namespace osd::osdctl

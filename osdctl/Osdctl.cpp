@@ -1,0 +1,30 @@
+#include "osdctl/Osdctl.h"
+
+#include <cstdio>
+
+#include "osdctl/Arguments.h"
+#include "osdctl/Interrupt.h"
+#include "osdctl/Session.h"
+
+namespace osd::osdctl {
+
+int RunOsdctl(const QStringList& arguments, const QString& version) {
+  const ParsedArguments parsed = ParseArguments(arguments);
+  switch (parsed.ask) {
+    case ParsedArguments::Ask::Help:
+      std::printf("%s", qPrintable(UsageText()));
+      return kSucceeded;
+    case ParsedArguments::Ask::Version:
+      std::printf("osdctl %s\n", qPrintable(version));
+      return kSucceeded;
+    case ParsedArguments::Ask::Refused:
+      std::fprintf(stderr, "osdctl: %s\nTry \"osdctl --help\".\n", qPrintable(parsed.error));
+      return kRefused;
+    case ParsedArguments::Ask::Run:
+      break;
+  }
+  CatchInterrupt();
+  return Session(parsed.invocation).Run();
+}
+
+}  // namespace osd::osdctl

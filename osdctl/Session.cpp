@@ -1,0 +1,89 @@
+#include "osdctl/Session.h"
+
+#include <QDir>
+#include <cstdio>
+
+#include "chip/DeviceSearch.h"
+#include "osdctl/Interrupt.h"
+#include "osdctl/Osdctl.h"
+
+namespace osd::osdctl {
+
+namespace {
+
+// COMn as the window maps it, with the current folder as the working folder;
+// a device path as it is.
+link::PortResolver ConsoleResolver() {
+  const link::PortResolver byName = link::FolderThenSystemPorts(QDir::currentPath());
+  return [byName](const QString& name) { return name.startsWith(QLatin1Char('/')) ? name : byName(name); };
+}
+
+void PrintLine(std::FILE* to, const QString& line) {
+  std::fprintf(to, "%s\n", qPrintable(line));
+  std::fflush(to);
+}
+
+}  // namespace
+
+Session::Session(Invocation invocation)
+    : invocation_(std::move(invocation)),
+      link_(ConsoleResolver()),
+      sinks_(invocation_.record ? stdout : nullptr) {}
+
+command::Bench Session::MakeBench(const QString& port, int rate) {
+  return command::Bench{port_, *frames_, sinks_, sinks_, desktop_, port, rate};
+}
+
+int Session::Run() {
+  const CommandEntry& entry = CommandFor(invocation_.command);
+  Prepared prepared;
+  command::Bench unconnected = MakeBench({}, 0);
+  if (!entry.prepare(invocation_, unconnected, prepared)) return Fail(kRefused);
+
+  const std::optional<Connection> connection = Connect(entry);
+  if (!connection) return Fail(kChipOrLineFailed);
+
+  sinks_.Forget();
+  port_.ForgetUse();
+  command::Bench bench = MakeBench(connection->port, connection->rate);
+  QString answer;
+  const Result result = entry.run(invocation_, *connection, bench, prepared, answer);
+  return Finish(entry, result, answer);
+}
+
+// Without --port every port is searched, with --port alone every rate of it;
+// with both the probe runs only when the command needs the memory size.
+std::optional<Connection> Session::Connect(const CommandEntry& entry) {
+  const Invocation& inv = invocation_;
+  if (!inv.port.isEmpty() && inv.rate && !entry.needsMemorySize) return Connection{inv.port, inv.rate, 0};
+  const QStringList ports = inv.port.isEmpty() ? chip::search::PortNames() : QStringList{inv.port};
+  const QStringList rates = inv.rate ? QStringList{QString::number(inv.rate)} : chip::search::Rates();
+  command::Bench bench = MakeBench({}, 0);
+  const auto found = chip::SearchDevice(bench, ports, rates);
+  if (!found) return std::nullopt;
+  return Connection{ports[found->portIndex], rates[found->rateIndex].toInt(), found->capacityCode};
+}
+
+int Session::Finish(const CommandEntry& entry, Result result, const QString& answer) {
+  if (result == Result::Cancelled) return Fail(kInterruptedStatus);
+  if (result == Result::Done && !Interrupted()) {
+    if (!answer.isEmpty()) PrintLine(stdout, answer);
+    if (entry.printsStatus && !sinks_.Outcome().isEmpty()) PrintLine(stdout, sinks_.Outcome());
+    return kSucceeded;
+  }
+  return Fail(port_.Used() ? kChipOrLineFailed : kRefused);
+}
+
+// Prints why the action failed: its status (with the explanation, when there
+// is one) or, when Ctrl-C stopped it, that it was interrupted.
+int Session::Fail(int status) {
+  if (Interrupted() && status != kInterruptedStatus) {
+    PrintLine(stderr, QStringLiteral("osdctl: interrupted"));
+    return kInterruptedStatus;
+  }
+  if (!sinks_.Outcome().isEmpty()) PrintLine(stderr, sinks_.Outcome());
+  if (!sinks_.Explanation().isEmpty()) PrintLine(stderr, sinks_.Explanation());
+  return status;
+}
+
+}  // namespace osd::osdctl

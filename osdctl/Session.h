@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "link/FrameBuffer.h"
+#include "link/SerialLink.h"
+#include "osdctl/CommandTable.h"
+#include "osdctl/ConsoleDesktop.h"
+#include "osdctl/ConsoleSinks.h"
+#include "osdctl/StoppablePort.h"
+
+namespace osd::osdctl {
+
+// One run of a command from the command line: prepares its inputs, finds the
+// chip (or takes the port given), runs the command with the window's command
+// function and prints the outcome.
+class Session {
+ public:
+  explicit Session(Invocation invocation);
+
+  // The exit status.
+  int Run();
+
+ private:
+  command::Bench MakeBench(const QString& port, int rate);
+  std::optional<Connection> Connect(const CommandEntry& entry);
+  int Finish(const CommandEntry& entry, Result result, const QString& answer);
+  int Fail(int status);
+
+  Invocation invocation_;
+  link::SerialLink link_;
+  StoppablePort port_{link_};
+  std::unique_ptr<link::FrameBuffer> frames_ = std::make_unique<link::FrameBuffer>();
+  ConsoleSinks sinks_;
+  ConsoleDesktop desktop_{port_, stderr};
+};
+
+}  // namespace osd::osdctl

@@ -1,0 +1,10 @@
+#include <QCoreApplication>
+
+#include "osdctl/Osdctl.h"
+
+// No window and no widget: pictures are read with Qt GUI's image classes,
+// which need no display.
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  return osd::osdctl::RunOsdctl(app.arguments().mid(1), QStringLiteral(OSD_VERSION));
+}
