@@ -17,7 +17,9 @@ class Port {
   virtual bool SetBaudRate(int rate) = 0;
   // Restores the settings the port had before and closes it. Safe when closed.
   virtual void ClosePort() = 0;
-  // Returns after n bytes or the 100 ms read time-out with what arrived (0..n).
+  // Returns after n bytes or the 100 ms read time-out, counted from the call,
+  // with what arrived (0..n). Bytes that arrived beyond n are kept for the
+  // next read of the same opening, never handed to another.
   virtual int PortRead(uint8_t* buffer, int n) = 0;
   // Blocks until the bytes are handed to the driver; returns the count written.
   virtual int PortWrite(const uint8_t* buffer, int n) = 0;

@@ -10,7 +10,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 
 #include "link/PreciseDelay.h"
 
@@ -93,6 +95,7 @@ bool SerialLink::OpenPort(const QString& name, int rate) {
   const int64_t drainUntil = SteadyMs() + kDrainBoundMs;
   while (PortRead(scratch, kDrainChunk) > 0 && SteadyMs() < drainUntil) {
   }
+  DiscardReadAhead();
   return true;
 }
 
@@ -130,16 +133,29 @@ void SerialLink::ReleaseDevice() {
 void SerialLink::CloseDevice() {
   ::close(fd_);  // also releases the flock
   fd_ = -1;
+  DiscardReadAhead();
+}
+
+void SerialLink::DiscardReadAhead() { readAheadBegin_ = readAheadEnd_ = 0; }
+
+int SerialLink::TakeReadAhead(uint8_t* buffer, int n) {
+  const int count = std::min(n, readAheadEnd_ - readAheadBegin_);
+  std::memcpy(buffer, readAhead_.data() + readAheadBegin_, count);
+  readAheadBegin_ += count;
+  return count;
 }
 
 int SerialLink::PortRead(uint8_t* buffer, int n) {
   if (fd_ < 0 || n <= 0) return 0;
   const int64_t deadline = SteadyMs() + kReadTimeoutMs;
-  int got = 0;
+  int got = TakeReadAhead(buffer, n);
   while (got < n) {
-    const ssize_t r = ::read(fd_, buffer + got, n - got);
+    // Only reached with the read-ahead used up.
+    const ssize_t r = ::read(fd_, readAhead_.data(), readAhead_.size());
     if (r > 0) {
-      got += static_cast<int>(r);
+      readAheadBegin_ = 0;
+      readAheadEnd_ = static_cast<int>(r);
+      got += TakeReadAhead(buffer + got, n - got);
       continue;
     }
     if (r < 0 && errno != EAGAIN && errno != EINTR) break;  // line gone

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 
 #include "link/Port.h"
@@ -13,6 +14,11 @@ namespace osd::link {
 // Exclusive use holds even against root: besides TIOCEXCL (which root may
 // bypass) the device is flock()ed. Modem-line calls that a pseudo-terminal
 // refuses are ignored.
+//
+// Reads take what the line has in one system call and keep the bytes beyond
+// the count asked for, so a frame read byte by byte costs a call or two, not
+// one per byte. Those bytes belong to this opening only: OpenPort and
+// ClosePort discard them.
 class SerialLink : public Port {
  public:
   explicit SerialLink(PortResolver resolver);
@@ -35,11 +41,18 @@ class SerialLink : public Port {
   bool ApplyWorking(bool waitForOutput);
   void ReleaseDevice();
   void CloseDevice();
+  int TakeReadAhead(uint8_t* buffer, int n);
+  void DiscardReadAhead();
 
   PortResolver resolver_;
   int fd_ = -1;
   std::unique_ptr<Settings> saved_;
   std::unique_ptr<Settings> working_;
+
+  // Bytes read from the line and not yet handed out: [readAheadBegin_, readAheadEnd_).
+  std::array<uint8_t, 4096> readAhead_{};
+  int readAheadBegin_ = 0;
+  int readAheadEnd_ = 0;
 };
 
 }  // namespace osd::link

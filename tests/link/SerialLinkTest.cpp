@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "PseudoTerminal.h"
+#include "link/Frame.h"
 #include "link/SerialLink.h"
 
 using namespace osd::link;
@@ -87,6 +88,39 @@ TEST_F(SerialLinkTest, ReadWithNothingArrivingTimesOutAfterAbout100ms) {
   EXPECT_LT(took, 400);
   pty.Write({7, 8});
   EXPECT_EQ(link.PortRead(b, 4), 2);  // what arrived by the time-out
+}
+
+TEST_F(SerialLinkTest, BytesBeyondAReadWaitForTheNextReadOfTheSameOpeningOnly) {
+  using Bytes = std::vector<uint8_t>;
+  SerialLink link(toPty);
+  ASSERT_TRUE(link.OpenPort("COM1", 9600));
+
+  // Two replies that arrive in one chunk are two frames to two readers.
+  const Bytes both = {0x55, 0xAA, 0x01, 0x01, 0x01, 0x03, 0x55, 0xAA, 0x0A, 0x01, 0x01, 0x0C};
+  pty.Write(both);
+  uint8_t frame[16] = {};
+  ASSERT_EQ(ReadFrame(link, frame, 1000, 500), 6);
+  EXPECT_EQ(Bytes(frame, frame + 6), Bytes(both.begin(), both.begin() + 6));
+  ASSERT_EQ(ReadFrame(link, frame, 1000, 500), 6);
+  EXPECT_EQ(Bytes(frame, frame + 6), Bytes(both.begin() + 6, both.end()));
+
+  // A read the kept bytes cannot fill still ends 100 ms after it began.
+  pty.Write({1, 2, 3});
+  uint8_t b[8] = {};
+  ASSERT_EQ(link.PortRead(b, 1), 1);
+  const auto start = Clock::now();
+  EXPECT_EQ(link.PortRead(b, 8), 2);
+  const auto took = MsSince(start);
+  EXPECT_EQ(Bytes(b, b + 2), (Bytes{2, 3}));
+  EXPECT_GE(took, 95);
+  EXPECT_LT(took, 400);
+
+  // What is left when the port closes never reaches the next opening.
+  pty.Write({4, 5, 6});
+  ASSERT_EQ(link.PortRead(b, 1), 1);
+  link.ClosePort();
+  ASSERT_TRUE(link.OpenPort("COM1", 9600));
+  EXPECT_EQ(link.PortRead(b, 1), 0);
 }
 
 TEST_F(SerialLinkTest, ASecondOpenOfAHeldPortFails) {
