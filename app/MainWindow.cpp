@@ -43,10 +43,12 @@ constexpr int kWhite = 1;
 }  // namespace
 
 MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
-    : QMainWindow(parent), appDirectory_(std::move(setup.appDirectory)), port_(setup.port) {
+    : QMainWindow(parent),
+      appDirectory_(std::move(setup.appDirectory)),
+      portMap_(std::make_unique<link::PortMap>(appDirectory_, std::move(setup.systemPorts))),
+      port_(setup.port) {
   if (!port_) {
-    ownPort_ = std::make_unique<link::SerialLink>(setup.resolver ? setup.resolver
-                                                                 : link::FolderThenSystemPorts(appDirectory_));
+    ownPort_ = std::make_unique<link::SerialLink>(portMap_->Resolver());
     port_ = ownPort_.get();
   }
   BuildFrame();
@@ -57,8 +59,8 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     desktop_ = ownDesktop_.get();
   }
   record_ = new ProtocolRecord;
-  runtime_ = std::make_unique<WindowRuntime>(*port_, *statusLine_, *record_, *desktop_, appDirectory_);
-  BuildRegions(std::move(setup.resolver));
+  runtime_ = std::make_unique<WindowRuntime>(*port_, *portMap_, *statusLine_, *record_, *desktop_, appDirectory_);
+  BuildRegions();
   RunStartup();
 }
 
@@ -109,7 +111,7 @@ void MainWindow::BuildStatusBar() {
 }
 
 // The groups and the record on the left, the overlay pages on the right.
-void MainWindow::BuildRegions(link::PortResolver resolver) {
+void MainWindow::BuildRegions() {
   auto* central = new QWidget;
   auto* columns = new QHBoxLayout(central);
   columns->setContentsMargins(4, 4, 4, 0);
@@ -117,7 +119,7 @@ void MainWindow::BuildRegions(link::PortResolver resolver) {
 
   auto* left = new QVBoxLayout;
   left->setSpacing(4);
-  systemControl_ = new SystemControlGroup(*runtime_, std::move(resolver));
+  systemControl_ = new SystemControlGroup(*runtime_, *portMap_);
   runtime_->ReadChoicesFrom(*systemControl_);
   auto* parameters = new ParameterGroup(*runtime_);
   systemControl_->setFixedWidth(kLeftColumnWidth);

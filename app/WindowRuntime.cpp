@@ -4,9 +4,10 @@
 
 namespace osd::app {
 
-WindowRuntime::WindowRuntime(link::Port& port, command::StatusSink& status, command::LogSink& log,
-                             command::Desktop& desktop, QString appDirectory)
+WindowRuntime::WindowRuntime(link::Port& port, link::PortMap& portMap, command::StatusSink& status,
+                             command::LogSink& log, command::Desktop& desktop, QString appDirectory)
     : port_(port),
+      portMap_(portMap),
       frames_(std::make_unique<link::FrameBuffer>()),
       status_(status),
       log_(log),
@@ -16,6 +17,7 @@ WindowRuntime::WindowRuntime(link::Port& port, command::StatusSink& status, comm
 WindowRuntime::~WindowRuntime() = default;
 
 command::Bench WindowRuntime::MakeBench() {
+  portMap_.StartAction();
   return command::Bench{port_, *frames_, status_, log_, desktop_, choices_->PortName(), choices_->Rate()};
 }
 

@@ -45,8 +45,15 @@ QString ResolvePortName(const QString& portName, const QString& folder,
   return n <= ports.size() ? ports[n - 1] : QString();
 }
 
-PortResolver FolderThenSystemPorts(const QString& folder) {
-  return [folder](const QString& portName) { return ResolvePortName(portName, folder, SystemSerialPorts); };
+PortMap::PortMap(QString folder, std::function<QStringList()> listSystemPorts)
+    : folder_(std::move(folder)),
+      listSystemPorts_(listSystemPorts ? std::move(listSystemPorts) : SystemSerialPorts) {}
+
+QString PortMap::Resolve(const QString& portName) {
+  return ResolvePortName(portName, folder_, [this] {
+    if (!systemPorts_) systemPorts_ = listSystemPorts_();
+    return *systemPorts_;
+  });
 }
 
 }  // namespace osd::link

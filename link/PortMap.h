@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace osd::link {
 
@@ -19,7 +20,29 @@ QStringList SystemSerialPorts();
 QString ResolvePortName(const QString& portName, const QString& folder,
                         const std::function<QStringList()>& systemPorts);
 
-// The resolver a user runs with: folder is the working folder at start-up.
-PortResolver FolderThenSystemPorts(const QString& folder);
+// The map a user's run works with: folder is the working folder at start-up.
+// Listing the system's ports costs milliseconds, and a device search opens
+// sixteen ports, so the list is taken at most once per user action: the
+// first resolution after StartAction lists the ports, later ones reuse that
+// list. The folder is looked at on every resolution.
+class PortMap {
+ public:
+  // An empty listSystemPorts lists the ports the system reports.
+  explicit PortMap(QString folder, std::function<QStringList()> listSystemPorts = {});
+
+  // A new action begins: an adapter plugged in or removed since the last one
+  // is seen by the next resolution.
+  void StartAction() { systemPorts_.reset(); }
+  QString Resolve(const QString& portName);
+  // Resolve as a resolver for the link; the map must outlive it.
+  PortResolver Resolver() {
+    return [this](const QString& portName) { return Resolve(portName); };
+  }
+
+ private:
+  QString folder_;
+  std::function<QStringList()> listSystemPorts_;
+  std::optional<QStringList> systemPorts_;
+};
 
 }  // namespace osd::link
