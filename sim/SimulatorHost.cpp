@@ -37,6 +37,11 @@ QString HexLine(const std::vector<uint8_t>& bytes) {
   return text::HexBytes(bytes.data(), static_cast<int>(bytes.size())).trimmed();
 }
 
+SimulatorOptions KeepingFramesToRecord(SimulatorOptions options) {
+  if (!options.recordPath.isEmpty()) options.chip.keepFrames = true;
+  return options;
+}
+
 bool IsPortName(const QString& name) {
   static const QRegularExpression pattern(QStringLiteral("^COM([1-9]|1[0-6])$"));
   return pattern.match(name).hasMatch();
@@ -45,7 +50,7 @@ bool IsPortName(const QString& name) {
 }  // namespace
 
 SimulatorHost::SimulatorHost(SimulatorOptions options)
-    : options_(std::move(options)), simulator_(std::make_unique<ChipSimulator>(options_.chip)) {
+    : options_(KeepingFramesToRecord(std::move(options))), simulator_(std::make_unique<ChipSimulator>(options_.chip)) {
   simulator_->SetFaults(options_.faults);
   if (!options_.recordPath.isEmpty()) {
     record_ = std::make_unique<QFile>(options_.recordPath);

@@ -27,7 +27,7 @@ struct SimulatorOptions {
   QString linkName;
   QString linkFolder;
   QString snapshotPath;  // PNG of the screen, rewritten whenever it changes
-  QString recordPath;    // every frame received, one hex line each
+  QString recordPath;    // every frame received, one hex line each (keeps the frames)
 };
 
 // The simulated chip on a pseudo-terminal, served by a background thread.
@@ -71,6 +71,7 @@ class SimulatorHost {
     return look(*simulator_);
   }
   int CommandCount() const;
+  // Empty unless options.chip.keepFrames or a record file asked for them.
   std::vector<std::vector<uint8_t>> Frames() const;
 
   void SetFaults(const Faults& faults);
