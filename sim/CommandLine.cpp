@@ -65,7 +65,8 @@ bool ParseCommandLine(const QStringList& arguments, SimulatorOptions& options, Q
   const QCommandLineOption eraseScale(QStringLiteral("erase-scale"),
                                       QStringLiteral("Divide the chip's erase times by this (10)."),
                                       QStringLiteral("FACTOR"), QStringLiteral("10"));
-  const QCommandLineOption record(QStringLiteral("record"), QStringLiteral("Write every frame received as a hex line (and keep them all in memory)."),
+  const QCommandLineOption record(QStringLiteral("record"),
+                                  QStringLiteral("Write every frame received as a hex line (all kept in memory)."),
                                   QStringLiteral("FILE"));
   const QCommandLineOption slowMs(QStringLiteral("slow-ms"), QStringLiteral("How late a slow answer comes (1600)."),
                                   QStringLiteral("MS"), QStringLiteral("1600"));
