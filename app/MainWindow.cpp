@@ -16,6 +16,7 @@
 #include "app/BlockPage.h"
 #include "app/ControlPage.h"
 #include "app/ImagePage.h"
+#include "app/MeasuredWhenShown.h"
 #include "app/ParameterGroup.h"
 #include "app/ProtocolRecord.h"
 #include "app/StatusLine.h"
@@ -135,13 +136,14 @@ void MainWindow::BuildRegions() {
 QTabWidget* MainWindow::BuildPages() {
   auto* pages = new QTabWidget;
   pages->setObjectName(QStringLiteral("PageOsd"));
-  imagePage_ = new ImagePage(*runtime_);
+  imagePage_ = new MeasuredWhenShown<ImagePage>(*runtime_);
   const auto previewListChanged = [image = imagePage_] { image->ComboImageSelectChange(); };
-  auto* control = new ControlPage(*runtime_, previewListChanged);
-  auto* user = new UserPage(*runtime_, {[control] { control->ClearWholeScreen(); }, previewListChanged});
+  auto* control = new MeasuredWhenShown<ControlPage>(*runtime_, previewListChanged);
+  auto* user =
+      new MeasuredWhenShown<UserPage>(*runtime_, {[control] { control->ClearWholeScreen(); }, previewListChanged});
   // A doubled "&" in a tab caption shows as one "&".
-  pages->addTab(new BlockPage(*runtime_), QStringLiteral("日期&&时间叠加"));
-  pages->addTab(new StringPage(*runtime_), QStringLiteral("字符串叠加"));
+  pages->addTab(new MeasuredWhenShown<BlockPage>(*runtime_), QStringLiteral("日期&&时间叠加"));
+  pages->addTab(new MeasuredWhenShown<StringPage>(*runtime_), QStringLiteral("字符串叠加"));
   pages->addTab(imagePage_, QStringLiteral("图象&&光标叠加"));
   pages->addTab(control, QStringLiteral("控制叠加"));
   pages->addTab(user, QStringLiteral("其他应用&&演示"));

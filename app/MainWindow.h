@@ -27,9 +27,9 @@ class WindowRuntime;
 // user's start-up passes only the folder.
 struct WindowSetup {
   QString appDirectory;
-  link::Port* port = nullptr;                 // nullptr: the window's own SerialLink
-  std::function<QStringList()> systemPorts;   // empty: the ports the system reports
-  command::Desktop* desktop = nullptr;        // nullptr: the real dialogs and boxes
+  link::Port* port = nullptr;                // nullptr: the window's own SerialLink
+  std::function<QStringList()> systemPorts;  // empty: the ports the system reports
+  command::Desktop* desktop = nullptr;       // nullptr: the real dialogs and boxes
 };
 
 // The one main window: its title and size, the groups " 系统控制 " and
