@@ -8,7 +8,6 @@ WindowRuntime::WindowRuntime(link::Port& port, link::PortMap& portMap, command::
                              command::LogSink& log, command::Desktop& desktop, QString appDirectory)
     : port_(port),
       portMap_(portMap),
-      frames_(std::make_unique<link::FrameBuffer>()),
       status_(status),
       log_(log),
       desktop_(desktop),
@@ -18,6 +17,8 @@ WindowRuntime::~WindowRuntime() = default;
 
 command::Bench WindowRuntime::MakeBench() {
   portMap_.StartAction();
+  // A megabyte the first picture does not need.
+  if (!frames_) frames_ = std::make_unique<link::FrameBuffer>();
   return command::Bench{port_, *frames_, status_, log_, desktop_, choices_->PortName(), choices_->Rate()};
 }
 

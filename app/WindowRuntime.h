@@ -31,7 +31,7 @@ class WindowRuntime final : public PageContext {
  private:
   link::Port& port_;
   link::PortMap& portMap_;
-  std::unique_ptr<link::FrameBuffer> frames_;
+  std::unique_ptr<link::FrameBuffer> frames_;  // made by the first action
   command::StatusSink& status_;
   command::LogSink& log_;
   command::Desktop& desktop_;
