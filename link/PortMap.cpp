@@ -46,8 +46,7 @@ QString ResolvePortName(const QString& portName, const QString& folder,
 }
 
 PortMap::PortMap(QString folder, std::function<QStringList()> listSystemPorts)
-    : folder_(std::move(folder)),
-      listSystemPorts_(listSystemPorts ? std::move(listSystemPorts) : SystemSerialPorts) {}
+    : folder_(std::move(folder)), listSystemPorts_(listSystemPorts ? std::move(listSystemPorts) : SystemSerialPorts) {}
 
 QString PortMap::Resolve(const QString& portName) {
   return ResolvePortName(portName, folder_, [this] {
