@@ -1,8 +1,13 @@
 #include "link/PortMap.h"
 
+#include <fcntl.h>
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSerialPortInfo>
 #include <algorithm>
 
 namespace osd::link {
@@ -20,12 +25,41 @@ bool IsUsbAdapter(const QString& name) {
   return name.startsWith(QLatin1String("ttyUSB")) || name.startsWith(QLatin1String("ttyACM"));
 }
 
+// Serial ports with no device behind them: Bluetooth, virtual null modems,
+// USB gadget ports.
+bool IsDevicelessSerialPort(const QString& name) {
+  return name.startsWith(QLatin1String("rfcomm")) || name.startsWith(QLatin1String("tnt")) ||
+         name.startsWith(QLatin1String("ttyGS"));
+}
+
+// The 8250 driver makes ttyS0..ttyS31 whether or not there is a port.
+bool Is8250PortThere(const QString& device) {
+  const int fd = ::open(QFile::encodeName(device).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  serial_struct info{};
+  const bool there = ::ioctl(fd, TIOCGSERIAL, &info) == 0 && info.type != PORT_UNKNOWN;
+  ::close(fd);
+  return there;
+}
+
+bool IsSerialPort(const QDir& ttyClass, const QString& name, const QString& device) {
+  const QFileInfo behind(ttyClass.filePath(name + QLatin1String("/device")));
+  if (!behind.exists()) return IsDevicelessSerialPort(name);
+  const QString driver = QFileInfo(QFileInfo(behind.filePath() + QLatin1String("/driver")).symLinkTarget()).fileName();
+  return driver != QLatin1String("serial8250") || Is8250PortThere(device);
+}
+
 }  // namespace
 
-QStringList SystemSerialPorts() {
+QStringList SystemSerialPorts() { return SerialPortsIn(QStringLiteral("/sys/class/tty"), QStringLiteral("/dev")); }
+
+QStringList SerialPortsIn(const QString& ttyClassFolder, const QString& deviceFolder) {
+  const QDir ttyClass(ttyClassFolder);
   QStringList usb, other;
-  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-    (IsUsbAdapter(info.portName()) ? usb : other) << info.systemLocation();
+  for (const QString& name : ttyClass.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    const QString device = QDir(deviceFolder).filePath(name);
+    if (IsSerialPort(ttyClass, name, device)) (IsUsbAdapter(name) ? usb : other) << device;
+  }
   const auto byName = [](const QString& a, const QString& b) {
     // ttyS2 before ttyS10: shorter names first, then by text.
     return a.size() != b.size() ? a.size() < b.size() : a < b;

@@ -11,8 +11,14 @@ namespace osd::link {
 using PortResolver = std::function<QString(const QString& portName)>;
 
 // The serial devices the system reports, USB adapters (ttyUSB*, ttyACM*)
-// first, then the others (ttyS*), each group in name order.
+// first, then the others (ttyS*), each group in name order. Read from sysfs
+// directly: a terminal with a device behind it is a serial port, except the
+// 8250 driver's names for ports that are not there. (Listing through udev
+// takes thousands of system calls, tens of milliseconds.)
 QStringList SystemSerialPorts();
+// The same from the terminal class folder (/sys/class/tty) and the device
+// folder (/dev) given.
+QStringList SerialPortsIn(const QString& ttyClassFolder, const QString& deviceFolder);
 
 // COMn names a file or symlink "COMn" in folder when there is one (so a link
 // maps a port without root), otherwise the n-th of the system's ports, which

@@ -187,4 +187,30 @@ TEST(PortMap, AFileInTheFolderWinsThenTheSystemsPortsInOrder) {
   EXPECT_EQ(ResolvePortName("LPT1", dir.path(), system), QString());
 }
 
+TEST(PortMap, TheSystemsPortsAreTheTerminalsWithADeviceBehindThem) {
+  QTemporaryDir root;
+  const QDir sys(root.path());
+  const QString dev = root.filePath("dev");
+  sys.mkpath("class");
+  // A terminal of the class folder, with the driver of the device behind it
+  // (none: no device).
+  const auto add = [&](const QString& name, const QString& driver) {
+    sys.mkpath("class/" + name);
+    if (driver.isEmpty()) return;
+    sys.mkpath("devices/" + name);
+    sys.mkpath("drivers/" + driver);
+    ASSERT_TRUE(QFile::link(sys.filePath("drivers/" + driver), sys.filePath("devices/" + name + "/driver")));
+    ASSERT_TRUE(QFile::link(sys.filePath("devices/" + name), sys.filePath("class/" + name + "/device")));
+  };
+  add("ttyUSB1", "pl2303");
+  add("ttyUSB0", "ftdi_sio");
+  add("ttyACM0", "cdc_acm");
+  add("ttyS0", "serial");
+  add("ttyS3", "serial8250");  // a name the 8250 driver makes for a port that is not there
+  add("tty5", "");
+  add("rfcomm0", "");
+  EXPECT_EQ(SerialPortsIn(sys.filePath("class"), dev),
+            QStringList({dev + "/ttyACM0", dev + "/ttyUSB0", dev + "/ttyUSB1", dev + "/ttyS0", dev + "/rfcomm0"}));
+}
+
 }  // namespace
