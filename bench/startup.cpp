@@ -40,9 +40,10 @@ long PeakMemoryKb() {
   return 0;
 }
 
-// Notes the moment the first paint of a top-level window has been handled,
-// with all it caused, prints it with the times of the earlier steps and ends
-// the program.
+// Notes the moments the main window gets its first event (it is being
+// built), is shown and has been painted for the first time, with all that
+// paint caused; prints them with the times of the earlier steps and ends the
+// program.
 class FirstPaintApplication : public osd::app::GuardedApplication {
  public:
   FirstPaintApplication(int& argc, char** argv, double mainMs) : GuardedApplication(argc, argv), mainMs_(mainMs) {
@@ -50,28 +51,28 @@ class FirstPaintApplication : public osd::app::GuardedApplication {
   }
 
   bool notify(QObject* receiver, QEvent* event) override {
-    const bool windowPaint =
-        event->type() == QEvent::Paint && receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow();
+    const bool toWindow = qobject_cast<QMainWindow*>(receiver) != nullptr;
+    if (toWindow && builtMs_ == 0) builtMs_ = NowMs();
+    if (toWindow && event->type() == QEvent::Show && shownMs_ == 0) shownMs_ = NowMs();
+    const bool windowPaint = toWindow && event->type() == QEvent::Paint;
     ++depth_;
     const bool handled = GuardedApplication::notify(receiver, event);
     --depth_;
     painted_ = painted_ || windowPaint;
-    if (painted_ && depth_ == 0 && !reported_) Report();
+    if (painted_ && depth_ == 0) Report();
     return handled;
   }
 
  private:
   void Report() {
-    reported_ = true;
-    std::printf("%.3f %.3f %.3f %ld\n", mainMs_, appMs_, NowMs(), PeakMemoryKb());
+    std::printf("%.3f %.3f %.3f %.3f %.3f %ld\n", mainMs_, appMs_, builtMs_, shownMs_, NowMs(), PeakMemoryKb());
     std::fflush(stdout);
     std::_Exit(0);  // tearing the window down is no part of the sample
   }
 
-  double mainMs_ = 0, appMs_ = 0;
+  double mainMs_ = 0, appMs_ = 0, builtMs_ = 0, shownMs_ = 0;
   int depth_ = 0;
   bool painted_ = false;
-  bool reported_ = false;
 };
 
 int RunChild(int argc, char** argv, bool bare) {
@@ -85,44 +86,50 @@ int RunChild(int argc, char** argv, bool bare) {
   return app.exec();
 }
 
+// Milliseconds of each step of one start-up.
 struct Sample {
-  double toMainMs = 0, appMs = 0, toPaintMs = 0;
+  double toMain = 0, application = 0, beforeWindow = 0, building = 0, showing = 0, total = 0;
   double peakMiB = 0;
 };
 
 Sample RunSample(const QString& self, const QString& folder, const char* kind) {
   QProcess child;
   child.setWorkingDirectory(folder);
-  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   const double startMs = NowMs();
   child.start(self, {QString::fromLatin1(kChildOption), QString::fromLatin1(kind)});
-  if (!child.waitForFinished(30000) || child.exitCode() != 0) {
-    std::fprintf(stderr, "the %s start-up failed\n", kind);
-    std::exit(1);
-  }
+  const bool finished = child.waitForFinished(30000);
   const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-  if (fields.size() != 4) {
-    std::fprintf(stderr, "the %s start-up printed no timing\n", kind);
+  if (!finished || child.exitCode() != 0 || fields.size() != 6) {
+    std::fprintf(stderr, "the %s start-up failed: %s\n", kind, child.readAllStandardError().constData());
     std::exit(1);
   }
-  const double mainMs = fields[0].toDouble(), appMs = fields[1].toDouble(), paintMs = fields[2].toDouble();
-  return {mainMs - startMs, appMs - mainMs, paintMs - startMs, fields[3].toDouble() / 1024.0};
+  double at[5];
+  for (int i = 0; i < 5; ++i) at[i] = fields[i].toDouble();
+  return {at[0] - startMs,
+          at[1] - at[0],
+          at[2] - at[1],
+          at[3] - at[2],
+          at[4] - at[3],
+          at[4] - startMs,
+          fields[5].toDouble() / 1024.0};
 }
 
 struct Samples {
-  std::vector<double> toMain, app, toPaint, peak;
-  void Add(const Sample& s) {
-    toMain.push_back(s.toMainMs);
-    app.push_back(s.appMs);
-    toPaint.push_back(s.toPaintMs);
-    peak.push_back(s.peakMiB);
+  std::vector<Sample> all;
+  std::vector<double> Of(double Sample::*field) const {
+    std::vector<double> values;
+    for (const Sample& s : all) values.push_back(s.*field);
+    return values;
   }
   void Print(const char* title) const {
     std::printf("%s\n", title);
-    PrintSpread("process start to main()", SpreadOf(toMain), "ms");
-    PrintSpread("QApplication", SpreadOf(app), "ms");
-    PrintSpread("process start to first painted window", SpreadOf(toPaint), "ms");
-    PrintSpread("peak memory at first paint", SpreadOf(peak), "MiB");
+    PrintSpread("process start to main()", SpreadOf(Of(&Sample::toMain)), "ms");
+    PrintSpread("QApplication", SpreadOf(Of(&Sample::application)), "ms");
+    PrintSpread("then until the window is begun", SpreadOf(Of(&Sample::beforeWindow)), "ms");
+    PrintSpread("window built and laid out", SpreadOf(Of(&Sample::building)), "ms");
+    PrintSpread("shown to first paint done", SpreadOf(Of(&Sample::showing)), "ms");
+    PrintSpread("process start to first painted window", SpreadOf(Of(&Sample::total)), "ms");
+    PrintSpread("peak memory at first paint", SpreadOf(Of(&Sample::peakMiB)), "MiB");
   }
 };
 
@@ -146,9 +153,9 @@ int main(int argc, char** argv) {
     const Sample second = RunSample(self, folder.path(), toolFirst ? "bare" : "tool");
     const Sample& t = toolFirst ? first : second;
     const Sample& b = toolFirst ? second : first;
-    tool.Add(t);
-    bare.Add(b);
-    ratios.push_back(t.toPaintMs / b.toPaintMs);
+    tool.all.push_back(t);
+    bare.all.push_back(b);
+    ratios.push_back(t.total / b.total);
   }
 
   std::printf("start-up to the first painted window, %d runs of each, alternating (%s)\n", runs,
@@ -156,8 +163,8 @@ int main(int argc, char** argv) {
   tool.Print("osdbench main window:");
   bare.Print("bare QMainWindow:");
   PrintSpread("ratio of each pair", SpreadOf(ratios), "");
-  const double memoryRatio = SpreadOf(tool.peak).median / SpreadOf(bare.peak).median;
-  std::printf("startup_memory: %.3f (no goal)\n", memoryRatio);
-  PrintGoal("startup", SpreadOf(tool.toPaint).median / SpreadOf(bare.toPaint).median, kGoal);
+  const auto median = [](const Samples& s, double Sample::*field) { return SpreadOf(s.Of(field)).median; };
+  std::printf("startup_memory: %.3f (no goal)\n", median(tool, &Sample::peakMiB) / median(bare, &Sample::peakMiB));
+  PrintGoal("startup", median(tool, &Sample::total) / median(bare, &Sample::total), kGoal);
   return 0;
 }
