@@ -150,21 +150,18 @@ int SerialLink::PortRead(uint8_t* buffer, int n) {
   const int64_t deadline = SteadyMs() + kReadTimeoutMs;
   int got = TakeReadAhead(buffer, n);
   while (got < n) {
-    // Only reached with the read-ahead used up.
-    const ssize_t r = ::read(fd_, readAhead_.data(), readAhead_.size());
-    if (r > 0) {
-      readAheadBegin_ = 0;
-      readAheadEnd_ = static_cast<int>(r);
-      got += TakeReadAhead(buffer + got, n - got);
-      continue;
-    }
-    if (r < 0 && errno != EAGAIN && errno != EINTR) break;  // line gone
-    const int64_t left = deadline - SteadyMs();
-    if (left <= 0) break;
+    // Only reached with the read-ahead used up. Wait before reading: a reply
+    // is seldom there yet when its read begins.
     pollfd p{fd_, POLLIN, 0};
-    const int ready = ::poll(&p, 1, static_cast<int>(left));
-    if (ready == 0) break;
-    if (ready > 0 && !(p.revents & POLLIN)) break;  // hung up or error
+    const int ready = ::poll(&p, 1, static_cast<int>(std::max<int64_t>(deadline - SteadyMs(), 0)));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0 || !(p.revents & POLLIN)) break;  // time-out, hung up or error
+    const ssize_t r = ::read(fd_, readAhead_.data(), readAhead_.size());
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;  // line gone
+    readAheadBegin_ = 0;
+    readAheadEnd_ = static_cast<int>(r);
+    got += TakeReadAhead(buffer + got, n - got);
   }
   return got;
 }

@@ -15,10 +15,10 @@ namespace osd::link {
 // bypass) the device is flock()ed. Modem-line calls that a pseudo-terminal
 // refuses are ignored.
 //
-// Reads take what the line has in one system call and keep the bytes beyond
-// the count asked for, so a frame read byte by byte costs a call or two, not
-// one per byte. Those bytes belong to this opening only: OpenPort and
-// ClosePort discard them.
+// Reads wait for the line, take what it has in one system call and keep the
+// bytes beyond the count asked for, so a reply read byte by byte costs one
+// wait and one read, not a read per byte. Those bytes belong to this opening
+// only: OpenPort and ClosePort discard them.
 class SerialLink : public Port {
  public:
   explicit SerialLink(PortResolver resolver);
