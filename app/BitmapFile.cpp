@@ -53,9 +53,4 @@ bool CreateBitmapFile(const QString& path, int width, int height, int colourInde
   return written;
 }
 
-bool RemoveFile(const QString& path, bool toTrash) {
-  if (toTrash) return QFile::moveToTrash(path);
-  return QFile::remove(path);
-}
-
 }  // namespace osd::app

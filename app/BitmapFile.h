@@ -9,8 +9,4 @@ namespace osd::app {
 // when the file cannot be created or a write fails.
 bool CreateBitmapFile(const QString& path, int width, int height, int colourIndex);
 
-// Deletes one file without asking; with toTrash set it goes to the desktop's
-// trash instead. True when the file is gone from path.
-bool RemoveFile(const QString& path, bool toTrash);
-
 }  // namespace osd::app

@@ -12,6 +12,8 @@
 #include "app/ControlFactory.h"
 #include "app/ItemLists.h"
 #include "link/Protocol.h"
+#include "overlay/AreaCommands.h"
+#include "overlay/DisplayMemory.h"
 
 namespace osd::app {
 
@@ -32,7 +34,7 @@ QStringList DmaModes() {
           QStringLiteral("\"或\"运算")};
 }
 
-constexpr int kDmaDataDigits = 498;  // 249 bytes as hexadecimal pairs
+constexpr int kDmaDataDigits = 2 * overlay::kMaxDmaBytes;  // as hexadecimal pairs
 
 // The corners of the whole display field.
 const QString kFieldRight = QString::number(link::kFieldWidth - 1);
@@ -141,8 +143,25 @@ void ControlPage::BtnScreenSetClick() {
   EditClearBottom->setText(kFieldBottom);
 }
 
-void ControlPage::BtnClearCmdClick() {}
-void ControlPage::BtnLineCmdClick() {}
-void ControlPage::BtnDmaCmdClick() {}
+void ControlPage::BtnClearCmdClick() {
+  command::Bench bench = context_.MakeBench();
+  overlay::SendClearDisplay(bench, {EditClearLeft->text(), EditClearTop->text(), EditClearRight->text(),
+                                    EditClearBottom->text(), CheckClearFront->isChecked(), CheckClearBack->isChecked(),
+                                    CheckFillFront->isChecked(), CheckFillBack->isChecked()});
+}
+
+void ControlPage::BtnLineCmdClick() {
+  command::Bench bench = context_.MakeBench();
+  overlay::SendLine(bench, {EditLineLeft->text(), EditLineTop->text(), EditLineLength->text(),
+                            ComboLineWidth->currentIndex(), ComboLineMode->currentIndex(),
+                            ComboLineColor->currentIndex()});
+}
+
+void ControlPage::BtnDmaCmdClick() {
+  command::Bench bench = context_.MakeBench();
+  overlay::SendDma(bench, {EditDmaAddr->text(), EditDmaData->text(), ComboDmaMode->currentIndex(),
+                           ComboDmaColor->currentIndex(), ComboDmaContinue->currentText().toInt(),
+                           ComboDmaBreak->currentText().toInt()});
+}
 
 }  // namespace osd::app

@@ -17,6 +17,7 @@
 #include "app/ItemLists.h"
 #include "app/PreviewImage.h"
 #include "data/BuiltInPictures.h"
+#include "overlay/AreaCommands.h"
 #include "overlay/DisplayAttributes.h"
 #include "overlay/FrameBitmap.h"
 
@@ -208,7 +209,12 @@ void ImagePage::BtnCursorCmdClick() {
   overlay::SendCursor(bench, PictureFields(), overlay::PointsOf(previewBitmap_));
 }
 
-void ImagePage::BtnCircleCmdClick() {}
+void ImagePage::BtnCircleCmdClick() {
+  command::Bench bench = context_.MakeBench();
+  overlay::SendCircle(bench, {EditCircleLeft->text(), EditCircleTop->text(), ComboCircleRadius->currentText(),
+                              ComboCircleMode->currentIndex(), ComboCircleWidth->currentIndex(),
+                              ComboCircleColor->currentIndex()});
+}
 
 QTreeWidgetItem* ImagePage::SelectedFrameRow() const {
   const QList<QTreeWidgetItem*> selected = ListAviImage->selectedItems();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 #include "app/BitmapFile.h"
@@ -38,7 +40,6 @@ constexpr int kWindowWidth = 1000;
 constexpr int kWindowHeight = 700;
 constexpr int kLeftColumnWidth = 330;
 
-const QString kPreviewFile = QStringLiteral("ImageOsd.bmp");
 constexpr int kWhite = 1;
 
 }  // namespace
@@ -56,7 +57,7 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
   BuildStatusBar();
   desktop_ = setup.desktop;
   if (!desktop_) {
-    ownDesktop_ = std::make_unique<WindowDesktop>(*this, *progress_, appDirectory_);
+    ownDesktop_ = std::make_unique<WindowDesktop>(*this, *progress_, *cancel_, appDirectory_);
     desktop_ = ownDesktop_.get();
   }
   record_ = new ProtocolRecord;
@@ -106,6 +107,10 @@ void MainWindow::BuildStatusBar() {
   progress_->setFixedWidth(100);
   progress_->hide();
   bar->addWidget(progress_);
+  cancel_ = new QPushButton(QStringLiteral("取消"));
+  cancel_->setObjectName(QStringLiteral("BtnDownloadCancel"));
+  cancel_->hide();
+  bar->addWidget(cancel_);
   panel(named("StatusVersion", style::kVersion), 100, 0);
   // The last panel takes what is left of the bar, so its text is never cut.
   panel(named("StatusWeb", style::kWebAddress), 50, 1);
@@ -163,20 +168,21 @@ bool MainWindow::CheckPreciseTimer() {
   return false;
 }
 
-// The working folder must take the preview's blank bitmap file, which is
-// read back and removed again.
+// The preview's blank bitmap is written and read back through a private
+// temporary file: the working folder may be read-only, and a file or link of
+// any name there is left alone.
 bool MainWindow::CreatePreview() {
-  const QString path = appDirectory_ + kPreviewFile;
-  if (!CreateBitmapFile(path, link::kFieldWidth, link::kFieldHeight, kWhite)) {
+  const QString temporaryFolder = QDir::tempPath();  // empty when it does not exist
+  QTemporaryFile file(QDir(temporaryFolder).filePath(QStringLiteral("ImageOsd-XXXXXX.bmp")));
+  if (temporaryFolder.isEmpty() || !file.open() ||
+      !CreateBitmapFile(file.fileName(), link::kFieldWidth, link::kFieldHeight, kWhite)) {
     FailStartup(QStringLiteral("初始化演示图象失败！"));
     return false;
   }
-  QImageReader reader(path);
+  QImageReader reader(file.fileName());
   const QImage blank = reader.read();
-  const QString error = reader.errorString();
-  RemoveFile(path, false);
   if (blank.isNull()) {
-    FailStartup(error);
+    FailStartup(reader.errorString());
     return false;
   }
   return true;
@@ -189,7 +195,7 @@ void MainWindow::FailStartup(const QString& message) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if ((ownDesktop_ && ownDesktop_->IsBusy()) || !isEnabled()) {
+  if ((ownDesktop_ && ownDesktop_->IsBusy()) || !centralWidget()->isEnabled()) {
     event->ignore();
     return;
   }
@@ -197,6 +203,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc stops a download, wherever the focus is.
+  if (event->key() == Qt::Key_Escape && cancel_->isVisible()) {
+    cancel_->click();
+    return;
+  }
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     // A focused button takes Enter for itself, as in any dialog; Enter that
     // no control took runs the default button, the device search.

@@ -10,6 +10,7 @@
 #include "link/PortMap.h"
 
 class QProgressBar;
+class QPushButton;
 class QTabWidget;
 
 namespace osd::app {
@@ -77,6 +78,7 @@ class MainWindow : public QMainWindow {
   ProtocolRecord* record_ = nullptr;
   StatusLine* statusLine_ = nullptr;
   QProgressBar* progress_ = nullptr;
+  QPushButton* cancel_ = nullptr;  // of downloads, beside the progress bar
   SystemControlGroup* systemControl_ = nullptr;
   ImagePage* imagePage_ = nullptr;
   bool terminationRequested_ = false;

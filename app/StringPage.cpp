@@ -12,16 +12,11 @@
 
 #include "app/ControlFactory.h"
 #include "overlay/DisplayAttributes.h"
+#include "overlay/StringOverlay.h"
 
 namespace osd::app {
 
 using namespace controls;
-
-namespace {
-// The text plus ten bytes of attributes and rectangle must fit the one-byte
-// payload length.
-constexpr int kStringBytes = 244;
-}  // namespace
 
 StringPage::StringPage(PageContext& context) : context_(context) {
   setObjectName(QStringLiteral("TabString"));
@@ -35,7 +30,7 @@ void StringPage::Build() {
   auto* page = new QVBoxLayout(this);
 
   auto* textRow = new QHBoxLayout;
-  EditString = Edit("EditString", QString(), kStringBytes);
+  EditString = Edit("EditString", QString(), overlay::kMaxStringBytes);
   textRow->addWidget(Label(QStringLiteral("待叠加字符串：")));
   textRow->addWidget(EditString, 1);
   page->addLayout(textRow);
@@ -90,6 +85,18 @@ void StringPage::ScrollStringColumnChange() {
 
 void StringPage::ScrollStringRowChange() { LabelStringRow->setText(QString::number(ScrollStringRow->value())); }
 
-void StringPage::BtnStringCmdClick() {}
+void StringPage::BtnStringCmdClick() {
+  command::Bench bench = context_.MakeBench();
+  overlay::SendString(bench, {EditString->text(),
+                              EditStringLeft->text(),
+                              EditStringTop->text(),
+                              EditStringRight->text(),
+                              EditStringBottom->text(),
+                              {CheckStringEnter->isChecked(), CheckStringAlign->isChecked(),
+                               ComboStringSize->currentIndex(), ComboStringFont->currentIndex(),
+                               ComboStringColor->currentIndex()},
+                              ScrollStringRow->value(),
+                              ScrollStringColumn->value()});
+}
 
 }  // namespace osd::app

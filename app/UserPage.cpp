@@ -16,7 +16,11 @@
 #include "app/GbkItemDelegate.h"
 #include "app/ItemLists.h"
 #include "app/PreviewImage.h"
+#include "demo/FontLibraryTest.h"
+#include "demo/FullScreenPicture.h"
+#include "demo/GlyphDemo.h"
 #include "memory/StaticProgramDownload.h"
+#include "overlay/BannerCommand.h"
 #include "overlay/DisplayAttributes.h"
 
 namespace osd::app {
@@ -25,14 +29,8 @@ using namespace controls;
 
 namespace {
 
-constexpr int kParagraphCount = 15;
+constexpr int kParagraphCount = overlay::kBannerParagraphs;
 constexpr int kLibraryRowHeight = 52;
-
-QString ParagraphStartText(int row) {
-  if (row == 1) return QStringLiteral("第01段文本，最多支持15段，每段长度为1-252字节");
-  if (row == 2) return QStringLiteral("第02段文本，鼠标点击可编辑相应文本段");
-  return QStringLiteral("第%1段文本").arg(row, 2, 10, QLatin1Char('0'));
-}
 
 // "0x81" .. "0xFE": the GBK lead bytes.
 QStringList AreaCodes() {
@@ -125,7 +123,7 @@ QWidget* UserPage::BuildBannerGroup() {
                               QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
   ListAdText->setItemDelegate(new GbkItemDelegate(ListAdText));
   for (int row = 1; row <= kParagraphCount; ++row) {
-    auto* item = new QTreeWidgetItem({ParagraphStartText(row)});
+    auto* item = new QTreeWidgetItem({overlay::BannerStartText(row)});
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     ListAdText->addTopLevelItem(item);
   }
@@ -186,15 +184,62 @@ QWidget* UserPage::BuildDemoGroup() {
   // Holds the full-screen picture while it is sent; never shown.
   ScreenImage = new QLabel(group);
   ScreenImage->setObjectName(QStringLiteral("ScreenImage"));
-  ScreenImage->setPixmap(QPixmap::fromImage(BlankPreview(410, 280)));
+  ScreenImage->setPixmap(QPixmap::fromImage(BlankPreview(demo::kScreenPictureWidth, 280)));
   ScreenImage->hide();
   return group;
 }
 
-void UserPage::BtnAdCmdClick() {}
-void UserPage::BtnUserFontClick() {}
-void UserPage::BtnUserImageClick() {}
-void UserPage::BtnUserLibTestClick() {}
+overlay::BannerFields UserPage::BannerFields() const {
+  overlay::BannerFields fields;
+  for (int k = 0; k < kParagraphCount; ++k) fields.paragraphs[k] = ListAdText->topLevelItem(k)->text(0);
+  fields.size = ComboAdSize->currentIndex();
+  fields.font = ComboAdFont->currentIndex();
+  fields.colour = ComboAdColor->currentIndex();
+  fields.spacing = ComboAdSpace->currentIndex();
+  fields.left = EditAdLeft->text();
+  fields.right = EditAdRight->text();
+  fields.bottom = EditAdBottom->text();
+  fields.speed = ComboAdSpeed->currentIndex();
+  fields.step = ComboAdStep->currentIndex();
+  fields.paragraphCount = ComboAdItem->currentIndex() + 1;
+  fields.align = CheckAdAlign->isChecked();
+  fields.enabled = CheckAdEnable->isChecked();
+  fields.controlOnly = CheckAdCtrl->isChecked();
+  return fields;
+}
+
+void UserPage::BtnAdCmdClick() {
+  command::Bench bench = context_.MakeBench();
+  overlay::SendBanner(bench, BannerFields());
+}
+
+void UserPage::BtnUserFontClick() {
+  command::Bench bench = context_.MakeBench();
+  demo::RunGlyphDemo(bench,
+                     {ComboUserFontColor->currentIndex(), CheckUserFontClear->isChecked(),
+                      CheckUserFontSize->isChecked()},
+                     links_.clearWholeScreen);
+}
+
+void UserPage::BtnUserImageClick() {
+  command::Bench bench = context_.MakeBench();
+  const std::optional<QImage> picture = demo::ChooseScreenPicture(bench);
+  if (!picture) return;
+  ScreenImage->setPixmap(QPixmap::fromImage(*picture));
+  ScreenImage->resize(picture->size());
+  demo::SendScreenPicture(bench, *picture, ComboUserImageColor->currentIndex(), CheckUserImageClear->isChecked(),
+                          links_.clearWholeScreen);
+}
+
+void UserPage::BtnUserLibTestClick() {
+  command::Bench bench = context_.MakeBench();
+  const demo::LibraryTestFields fields{ComboUserLibColor->currentIndex(), ComboUserLibFont->currentIndex(),
+                                       ComboUserLibBlock->currentText()};
+  // Each test that got through moves on to the next area, so clicks walk the
+  // whole code space.
+  if (demo::RunLibraryTest(bench, fields, links_.clearWholeScreen))
+    ComboUserLibBlock->setCurrentIndex((ComboUserLibBlock->currentIndex() + 1) % ComboUserLibBlock->count());
+}
 
 void UserPage::BtnUserStaticClick() {
   command::Bench bench = context_.MakeBench();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/PageContext.h"
+#include "overlay/BannerCommand.h"
 
 class QCheckBox;
 class QComboBox;
@@ -37,6 +38,8 @@ class UserPage : public QWidget {
   QWidget* BuildBannerGroup();
   QWidget* BuildDemoGroup();
   QWidget* BuildProgramAndLibraryTest();
+
+  overlay::BannerFields BannerFields() const;
 
   void BtnAdCmdClick();
   void BtnUserFontClick();

@@ -4,13 +4,33 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 
 #include "app/WindowStyle.h"
 
 namespace osd::app {
 
-WindowDesktop::WindowDesktop(QWidget& window, QProgressBar& progress, QString startFolder)
-    : window_(window), progress_(progress), startFolder_(std::move(startFolder)) {}
+namespace {
+
+// Serving the window's input once in this long keeps Cancel at hand without
+// slowing a download down.
+constexpr int kServeEveryMs = 40;
+
+// Everything in window but keep: a disabled window would take keep with it,
+// so the widgets beside keep and beside each of its containers are switched.
+void SetEnabledAllBut(QWidget& window, QWidget& keep, bool enabled) {
+  for (QWidget* inner = &keep; inner != &window && inner->parentWidget(); inner = inner->parentWidget()) {
+    for (QWidget* beside : inner->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (beside != inner && !beside->isWindow()) beside->setEnabled(enabled);
+  }
+}
+
+}  // namespace
+
+WindowDesktop::WindowDesktop(QWidget& window, QProgressBar& progress, QPushButton& cancel, QString startFolder)
+    : window_(window), progress_(progress), cancel_(cancel), startFolder_(std::move(startFolder)) {
+  QObject::connect(&cancel_, &QPushButton::clicked, [this] { cancelRequested_ = true; });
+}
 
 QFileDialog& WindowDesktop::Dialog() {
   if (!dialog_) {
@@ -47,7 +67,7 @@ void WindowDesktop::ProcessPaintEvents() { QCoreApplication::processEvents(QEven
 
 void WindowDesktop::ProcessPendingEvents() { QCoreApplication::processEvents(); }
 
-void WindowDesktop::SetWindowEnabled(bool enabled) { window_.setEnabled(enabled); }
+void WindowDesktop::SetWindowEnabled(bool enabled) { SetEnabledAllBut(window_, cancel_, enabled); }
 
 void WindowDesktop::SetBusy(bool busy) {
   // Nested long actions (a demonstration running the area clear) must not
@@ -62,6 +82,19 @@ void WindowDesktop::SetBusy(bool busy) {
 void WindowDesktop::ShowProgress(int percent) {
   progress_.setVisible(percent >= 0);
   if (percent >= 0) progress_.setValue(percent);
+}
+
+void WindowDesktop::OfferCancel(bool offered) {
+  cancelRequested_ = false;
+  cancel_.setVisible(offered);
+}
+
+bool WindowDesktop::CancelRequested() {
+  if (!sinceServed_.isValid() || sinceServed_.hasExpired(kServeEveryMs)) {
+    QCoreApplication::processEvents();
+    sinceServed_.start();
+  }
+  return cancelRequested_ && cancel_.isVisible();
 }
 
 void WindowDesktop::BringToFront() {

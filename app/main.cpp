@@ -1,7 +1,42 @@
+#include <cstdio>
+#include <cstring>
+
 #include "app/GuardedApplication.h"
 #include "app/Startup.h"
 
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: osdbench [--help | --version]\n"
+    "Sets up and tries out video character-overlay (OSD) chips over a serial port.\n"
+    "The ports COM1 to COM16 are the serial devices the system reports, or the\n"
+    "files and symlinks named so in the working folder, which is also where\n"
+    "User.cfg is written and the animation frames are read from (动画/).\n"
+    "Qt's own options (-platform, -style, ...) are taken as usual.\n";
+
+bool Is(const char* argument, const char* option) { return std::strcmp(argument, option) == 0; }
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Answered before the application exists, so neither needs a display.
+  for (int i = 1; i < argc; ++i) {
+    if (Is(argv[i], "--version")) {
+      std::printf("osdbench %s\n", OSD_VERSION);
+      return 0;
+    }
+    if (Is(argv[i], "--help") || Is(argv[i], "-h")) {
+      std::printf("%s", kUsage);
+      return 0;
+    }
+  }
+
   osd::app::GuardedApplication app(argc, argv);
+  // Qt has taken its own options; whatever is left is not ours.
+  if (app.arguments().size() > 1) {
+    std::fprintf(stderr, "osdbench: unknown argument \"%s\"\n%s", qPrintable(app.arguments().at(1)), kUsage);
+    return 2;
+  }
+  QGuiApplication::setDesktopFileName(QStringLiteral("osdbench"));
   return osd::app::RunOsdBench(app, osd::app::WindowSetup{});
 }

@@ -15,4 +15,6 @@ class QuietDesktop : public osd::command::Desktop {
   void SetBusy(bool) override {}
   void ShowProgress(int) override {}
   void BringToFront() override {}
+  void OfferCancel(bool) override {}
+  bool CancelRequested() override { return false; }
 };

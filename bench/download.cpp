@@ -15,37 +15,28 @@
 #include <poll.h>
 #include <time.h>
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <vector>
 
 #include "Figures.h"
-#include "QuietDesktop.h"
+#include "FontDownloadRun.h"
 #include "SyscallCounter.h"
-#include "link/Frame.h"
 #include "link/Protocol.h"
 #include "link/SerialLink.h"
-#include "memory/FontDownload.h"
 #include "memory/MemoryFrames.h"
 #include "sim/SimulatorHost.h"
 
 extern "C" int ioctl(int fd, unsigned long request, ...) noexcept;
 
 using namespace osd;
+using bench::Clock;
+using bench::kCapacityCode;
+using bench::kEraseScale;
+using bench::Ms;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr double kGoal = 1.01;
-constexpr int kCapacityCode = 1;       // 256 KiB
-constexpr double kEraseScale = 100.0;  // the whole-memory erase takes 100 ms
 constexpr int kBitsPerByte = 10;
 constexpr int kReplyBytes = link::kAcknowledgementLength;
 constexpr int kWriteHead = 4;  // selector and 24-bit address
@@ -56,8 +47,6 @@ double ThreadCpuMs() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // What one side spent on the write phase.
 struct Phase {
@@ -225,19 +214,12 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const int64_t length = argc > 1 ? std::atoll(argv[1]) : 65536;
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  if (length < 4096 || length > memory::ExternalMemoryBytes(kCapacityCode)) {
-    std::fprintf(stderr, "library bytes: 4096 to %lld\n",
-                 static_cast<long long>(memory::ExternalMemoryBytes(kCapacityCode)));
-    return 2;
-  }
-
   QTemporaryDir dir;
-  QByteArray library(length, '\x5A');
-  library.replace(0, 4, QByteArray("\x18OSD", 4));
-  const QString path = dir.filePath(QStringLiteral("bench.font"));
+  const QString path = bench::WriteLibrary(dir, length);
+  if (path.isEmpty()) return 2;
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(library) != library.size()) return 1;
-  file.close();
+  if (!file.open(QIODevice::ReadOnly)) return 1;
+  const QByteArray library = file.readAll();
 
   const int exchanges = Exchanges(length);
   const char* calls = SyscallCounter().what();

@@ -16,11 +16,12 @@ QString AddressText(uint32_t address) {
   return QStringLiteral("%1").arg(address, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-bool DownloadTextFile(command::Bench& bench, StructText& record, const BlockCommandInputs& inputs) {
+memory::FileDownloadResult DownloadTextFile(command::Bench& bench, StructText& record,
+                                            const BlockCommandInputs& inputs) {
   const memory::FileDownloadResult result = memory::FileDownload(
       bench, {record.fileName, inputs.memoryCapacity, AddressText(record.memoryAddress), inputs.index});
   if (result.done) record.fileLength = result.fileLength;
-  return result.done;
+  return result;
 }
 
 }  // namespace
@@ -39,10 +40,13 @@ void RunBlockCommand(command::Bench& bench, BlockRecords& records, const BlockCo
   std::optional<command::BusyCursor> busy;
   if (inputs.page == kTextPage) {
     busy.emplace(bench.desktop);
-    if (!DownloadTextFile(bench, records.texts[inputs.index], inputs)) {
+    const memory::FileDownloadResult download = DownloadTextFile(bench, records.texts[inputs.index], inputs);
+    if (!download.done) {
       // The download has recorded its own lines.
       opened.Close();
-      bench.status.ShowStatus(command::msg::Failed(style.operation, QStringLiteral("文件下载失败")));
+      bench.status.ShowStatus(download.cancelled
+                                  ? QStringLiteral("下载已取消")
+                                  : command::msg::Failed(style.operation, QStringLiteral("文件下载失败")));
       return;
     }
   }

@@ -33,6 +33,15 @@ class Desktop {
   virtual void ShowProgress(int percent) = 0;
   // Brings the window to the front, so the outcome of a long action is seen.
   virtual void BringToFront() = 0;
+
+  // A download that can be stopped offers Cancel for as long as it runs (the
+  // window: a button beside the progress bar, the one control left enabled,
+  // and the Esc key). Offering it again forgets an earlier request.
+  virtual void OfferCancel(bool offered) = 0;
+  // True once Cancel was asked for while offered. The window serves its
+  // pending input here, every few tens of milliseconds, so that the request
+  // can arrive while the download runs.
+  virtual bool CancelRequested() = 0;
 };
 
 // Shows the wait cursor for as long as it lives.

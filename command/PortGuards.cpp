@@ -6,7 +6,9 @@ namespace osd::command {
 
 OpenedPort::OpenedPort(Bench& bench) : port_(bench.port) {
   open_ = port_.OpenPort(bench.portName, bench.rate);
-  if (!open_) bench.status.ShowStatus(msg::PortFailed());
+  if (open_) return;
+  bench.status.ShowStatus(msg::PortFailed());
+  bench.status.ExplainStatus(msg::WhyPortFailed(bench.portName, port_.LastOpenFailure()));
 }
 
 void OpenedPort::Close() {

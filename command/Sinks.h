@@ -8,8 +8,12 @@ namespace osd::command {
 class StatusSink {
  public:
   virtual ~StatusSink() = default;
-  // Replaces the whole status text.
+  // Replaces the whole status text, and drops the explanation of the last one.
   virtual void ShowStatus(const QString& text) = 0;
+  // Says why the text just shown came about, in more words than fit the line
+  // (the window shows it as the line's tooltip). Sinks with nowhere to put it
+  // ignore it.
+  virtual void ExplainStatus(const QString& why) { (void)why; }
 };
 
 // The communication record.

@@ -44,7 +44,7 @@ int ReadFrame(Port& port, uint8_t* buffer, int firstWaitMs, int nextWaitMs,
   uint8_t sum = 0;
   for (;;) {
     if (port.PortRead(buffer + pos, 1) != 1) {
-      if (--left < 1) return 0;
+      if (port.LineLost() || --left < 1) return 0;
       if (whileWaiting) whileWaiting();
       continue;
     }

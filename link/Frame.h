@@ -35,7 +35,8 @@ int BuildFrame(uint8_t* buffer, uint8_t code, std::span<const uint8_t> payload);
 bool WriteFrame(Port& port, uint8_t* buffer, int length);
 
 // Receives one valid frame into buffer from offset 0, one byte per read, and
-// returns its length; 0 when the waits run out or no port is open.
+// returns its length; 0 when the waits run out, at once when the line is lost
+// or no port is open.
 // whileWaiting runs after every empty read (every 100 ms of silence), so a
 // long wait can keep the window painted.
 int ReadFrame(Port& port, uint8_t* buffer, int firstWaitMs, int nextWaitMs,

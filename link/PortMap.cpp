@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace osd::link {
@@ -49,9 +50,40 @@ bool IsSerialPort(const QDir& ttyClass, const QString& name, const QString& devi
   return driver != QLatin1String("serial8250") || Is8250PortThere(device);
 }
 
+QString ReadSystemText(const char* path) {
+  QFile file(QString::fromLatin1(path));
+  return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+}
+
 }  // namespace
 
-QStringList SystemSerialPorts() { return SerialPortsIn(QStringLiteral("/sys/class/tty"), QStringLiteral("/dev")); }
+QStringList ConsoleDevices(const QString& activeConsoles, const QString& kernelCommandLine) {
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_]+$"));
+  QStringList names = activeConsoles.split(blanks, Qt::SkipEmptyParts);
+  for (const QString& option : kernelCommandLine.split(blanks, Qt::SkipEmptyParts)) {
+    if (option == QLatin1String("--")) break;  // the rest is for init
+    if (option.startsWith(QLatin1String("console="))) names << option.mid(8).section(QLatin1Char(','), 0, 0);
+  }
+  QStringList devices{QStringLiteral("/dev/console"), QStringLiteral("/dev/tty0")};
+  for (const QString& name : names)
+    if (plainName.match(name).hasMatch()) devices << QStringLiteral("/dev/") + name;
+  devices.removeDuplicates();
+  return devices;
+}
+
+QStringList WithoutConsoles(const QStringList& ports, const QStringList& consoles) {
+  QStringList kept;
+  for (const QString& port : ports)
+    if (!consoles.contains(port)) kept << port;
+  return kept;
+}
+
+QStringList SystemSerialPorts() {
+  const QStringList consoles =
+      ConsoleDevices(ReadSystemText("/sys/class/tty/console/active"), ReadSystemText("/proc/cmdline"));
+  return WithoutConsoles(SerialPortsIn(QStringLiteral("/sys/class/tty"), QStringLiteral("/dev")), consoles);
+}
 
 QStringList SerialPortsIn(const QString& ttyClassFolder, const QString& deviceFolder) {
   const QDir ttyClass(ttyClassFolder);

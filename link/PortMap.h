@@ -11,14 +11,24 @@ namespace osd::link {
 using PortResolver = std::function<QString(const QString& portName)>;
 
 // The serial devices the system reports, USB adapters (ttyUSB*, ttyACM*)
-// first, then the others (ttyS*), each group in name order. Read from sysfs
-// directly: a terminal with a device behind it is a serial port, except the
-// 8250 driver's names for ports that are not there. (Listing through udev
-// takes thousands of system calls, tens of milliseconds.)
+// first, then the others (ttyS*), each group in name order, without the
+// kernel's consoles. Read from sysfs directly: a terminal with a device
+// behind it is a serial port, except the 8250 driver's names for ports that
+// are not there. (Listing through udev takes thousands of system calls, tens
+// of milliseconds.)
 QStringList SystemSerialPorts();
-// The same from the terminal class folder (/sys/class/tty) and the device
-// folder (/dev) given.
+// The serial ports of the terminal class folder given (/sys/class/tty) as
+// paths in deviceFolder (/dev), in the same order, consoles included.
 QStringList SerialPortsIn(const QString& ttyClassFolder, const QString& deviceFolder);
+
+// The kernel's consoles as device paths: /dev/console, /dev/tty0, the names
+// in activeConsoles (the text of /sys/class/tty/console/active) and those of
+// the plain console= options of kernelCommandLine (/proc/cmdline).
+QStringList ConsoleDevices(const QString& activeConsoles, const QString& kernelCommandLine);
+
+// ports without those that are consoles: a frame written there would land on
+// the system's console (often the first serial port of a virtual machine).
+QStringList WithoutConsoles(const QStringList& ports, const QStringList& consoles);
 
 // COMn names a file or symlink "COMn" in folder when there is one (so a link
 // maps a port without root), otherwise the n-th of the system's ports, which

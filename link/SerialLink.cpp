@@ -6,8 +6,10 @@
 #include <asm/termbits.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,11 +33,24 @@ constexpr int kDrainChunk = 256;
 // this the port is handed over as it is and the frame reader's own bound
 // deals with the noise.
 constexpr int64_t kDrainBoundMs = 2000;
+// A write may take its bytes' time on the wire plus this before it counts as
+// failed.
+constexpr int64_t kWriteGraceMs = 1000;
+constexpr int64_t kBitsPerByte = 10;
 
 int64_t SteadyMs() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
+
+int64_t WireTimeMs(int bytes, speed_t rate) {
+  return rate > 0 ? int64_t{bytes} * kBitsPerByte * 1000 / rate : 0;
+}
+
+// What poll says of a line that hung up, was unplugged or closed.
+bool IsLineGone(short revents) { return (revents & (POLLHUP | POLLERR | POLLNVAL)) != 0; }
+// A read or write that failed for another reason than "not now".
+bool IsLineError(ssize_t result) { return result < 0 && errno != EAGAIN && errno != EINTR; }
 
 // 8 data bits, no parity, one stop bit, raw binary, no flow control of any
 // kind, built from nothing. Reads never block in the driver: PortRead keeps
@@ -53,37 +68,77 @@ void BuildWorkingSettings(struct termios2& tio, int rate) {
   tio.c_cc[VSTOP] = 0x13;
 }
 
-// Root gets past another program's exclusive mode at open(); that program
-// still owns the line, and our close would clear its mode.
-bool HeldExclusivelyByAnother(int fd) {
-  int exclusive = 0;
-  return ::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
+// The group whose members may read and write the device; empty when joining a
+// group would not help (no group access, or only root's).
+QString GroupGrantingAccess(const QString& device) {
+  struct stat info {};
+  if (::stat(device.toLocal8Bit().constData(), &info) != 0) return {};
+  if (info.st_gid == 0 || (info.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP)) return {};
+  const group* owner = ::getgrgid(info.st_gid);
+  return owner ? QString::fromLocal8Bit(owner->gr_name) : QString();
 }
 
 }  // namespace
 
-SerialLink::SerialLink(PortResolver resolver)
-    : resolver_(std::move(resolver)), saved_(std::make_unique<Settings>()), working_(std::make_unique<Settings>()) {}
+OpenFailure ExplainOpenError(int error, const QString& device) {
+  using Reason = OpenFailure::Reason;
+  switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case ENOTDIR:
+    case EIO:  // a built-in port with no hardware behind it
+      return {Reason::NoSuchDevice, device};
+    case EBUSY:        // another program's exclusive mode
+    case EWOULDBLOCK:  // another program's lock
+      return {Reason::InUse, device};
+    case EACCES:
+    case EPERM:
+      return {Reason::NoPermission, device, GroupGrantingAccess(device)};
+    default:
+      return {Reason::Other, device, {}, error};
+  }
+}
+
+SerialLink::SerialLink(PortResolver resolver, QStringList lockFolders)
+    : resolver_(std::move(resolver)),
+      lock_(std::move(lockFolders)),
+      saved_(std::make_unique<Settings>()),
+      working_(std::make_unique<Settings>()) {}
 
 SerialLink::~SerialLink() { ClosePort(); }
 
 int64_t SerialLink::NowMs() const { return SteadyMs(); }
 
 bool SerialLink::OpenPort(const QString& name, int rate) {
-  if (fd_ >= 0 || rate <= 0) return false;
+  if (fd_ >= 0 || rate <= 0) return Refuse({OpenFailure::Reason::Other});
   const QString path = resolver_ ? resolver_(name) : QString();
-  if (path.isEmpty()) return false;
+  if (path.isEmpty()) return Refuse({OpenFailure::Reason::NoSuchDevice});
 
   fd_ = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd_ < 0) return false;
-  if (HeldExclusivelyByAnother(fd_) || ::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd_, TIOCEXCL) != 0) {
+  if (fd_ < 0) return Refuse(ExplainOpenError(errno, path));
+  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
     CloseDevice();
-    return false;
+    return Refuse(ExplainOpenError(error, path));
+  }
+  if (!lock_.Take(path)) {
+    CloseDevice();
+    return Refuse(ExplainOpenError(EBUSY, path));
+  }
+  // Neither the flock nor the lock file is held: an exclusive mark still on
+  // the line was left by a program that died while the far end kept the
+  // line open. It is taken over, as root can.
+  if (::ioctl(fd_, TIOCEXCL) != 0) {
+    const int error = errno;
+    CloseDevice();
+    return Refuse(ExplainOpenError(error, path));
   }
   BuildWorkingSettings(working_->tio, rate);
   if (::ioctl(fd_, TCGETS2, &saved_->tio) != 0 || !ApplyWorking(false)) {
+    const int error = errno;
     ReleaseDevice();
-    return false;
+    return Refuse(ExplainOpenError(error, path));
   }
   // Hold DTR and RTS de-asserted; a pseudo-terminal has no modem lines and
   // refuses, which is fine.
@@ -96,7 +151,13 @@ bool SerialLink::OpenPort(const QString& name, int rate) {
   while (PortRead(scratch, kDrainChunk) > 0 && SteadyMs() < drainUntil) {
   }
   DiscardReadAhead();
+  lastFailure_ = {};
   return true;
+}
+
+bool SerialLink::Refuse(OpenFailure failure) {
+  lastFailure_ = std::move(failure);
+  return false;
 }
 
 bool SerialLink::ApplyWorking(bool waitForOutput) {
@@ -118,6 +179,8 @@ bool SerialLink::SetBaudRate(int rate) {
 
 void SerialLink::ClosePort() {
   if (fd_ < 0) return;
+  // Output that could not leave never will: drop it rather than wait on it.
+  if (lineLost_ || outputStuck_) ::ioctl(fd_, TCFLSH, TCOFLUSH);
   // Wait for output to leave before the old rate comes back.
   ::ioctl(fd_, TCSETSW2, &saved_->tio);
   ReleaseDevice();
@@ -131,8 +194,10 @@ void SerialLink::ReleaseDevice() {
 }
 
 void SerialLink::CloseDevice() {
+  lock_.Release();
   ::close(fd_);  // also releases the flock
   fd_ = -1;
+  lineLost_ = outputStuck_ = false;
   DiscardReadAhead();
 }
 
@@ -146,7 +211,7 @@ int SerialLink::TakeReadAhead(uint8_t* buffer, int n) {
 }
 
 int SerialLink::PortRead(uint8_t* buffer, int n) {
-  if (fd_ < 0 || n <= 0) return 0;
+  if (fd_ < 0 || n <= 0 || lineLost_) return 0;
   const int64_t deadline = SteadyMs() + kReadTimeoutMs;
   int got = TakeReadAhead(buffer, n);
   while (got < n) {
@@ -155,19 +220,28 @@ int SerialLink::PortRead(uint8_t* buffer, int n) {
     pollfd p{fd_, POLLIN, 0};
     const int ready = ::poll(&p, 1, static_cast<int>(std::max<int64_t>(deadline - SteadyMs(), 0)));
     if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0 || !(p.revents & POLLIN)) break;  // time-out, hung up or error
+    if (ready <= 0) break;  // time-out
     const ssize_t r = ::read(fd_, readAhead_.data(), readAhead_.size());
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) break;  // line gone
-    readAheadBegin_ = 0;
-    readAheadEnd_ = static_cast<int>(r);
-    got += TakeReadAhead(buffer + got, n - got);
+    if (r > 0) {
+      readAheadBegin_ = 0;
+      readAheadEnd_ = static_cast<int>(r);
+      got += TakeReadAhead(buffer + got, n - got);
+      continue;
+    }
+    // A hung-up line stays ready and reads as empty: the reads before took
+    // whatever was still queued.
+    if (IsLineGone(p.revents) || IsLineError(r)) {
+      lineLost_ = true;
+      break;
+    }
+    if (SteadyMs() >= deadline) break;
   }
   return got;
 }
 
 int SerialLink::PortWrite(const uint8_t* buffer, int n) {
-  if (fd_ < 0 || n <= 0) return 0;
+  if (fd_ < 0 || n <= 0 || lineLost_) return 0;
+  const int64_t deadline = SteadyMs() + WireTimeMs(n, working_->tio.c_ospeed) + kWriteGraceMs;
   int written = 0;
   while (written < n) {
     const ssize_t w = ::write(fd_, buffer + written, n - written);
@@ -175,11 +249,19 @@ int SerialLink::PortWrite(const uint8_t* buffer, int n) {
       written += static_cast<int>(w);
       continue;
     }
-    if (w < 0 && errno != EAGAIN && errno != EINTR) break;
+    if (IsLineError(w)) {
+      lineLost_ = true;
+      break;
+    }
+    const int64_t left = deadline - SteadyMs();
+    if (left <= 0) break;
     pollfd p{fd_, POLLOUT, 0};
-    if (::poll(&p, 1, -1) < 0 && errno != EINTR) break;
-    if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) break;
+    if (::poll(&p, 1, static_cast<int>(left)) > 0 && IsLineGone(p.revents)) {
+      lineLost_ = true;
+      break;
+    }
   }
+  outputStuck_ = outputStuck_ || written < n;
   return written;
 }
 

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <optional>
 
+#include "command/PortGuards.h"
+#include "link/RegularFile.h"
 #include "command/Transaction.h"
 #include "memory/DownloadPlans.h"
 #include "text/IntegerText.h"
@@ -38,7 +40,7 @@ FileDownloadResult FileDownload(command::Bench& bench, const FileDownloadInputs&
   QByteArray bytes;
   {
     QFile file(inputs.path);
-    if (inputs.path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (!link::OpenRegularFile(file))
       return Refuse(bench, inputs, QStringLiteral("打开文件失败"));
     const qint64 size = file.size();
     if (size <= 0 || size > kMaxFileBytes)
@@ -50,11 +52,14 @@ FileDownloadResult FileDownload(command::Bench& bench, const FileDownloadInputs&
   if (!address) return Refuse(bench, inputs, QStringLiteral("存储器地址无效"));
 
   const auto content = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size());
-  MemoryDownloadPlan plan = FileDownloadPlan(*address, MemoryContent::FromBytes(content));
-  // No other window work happens during this run; keep it painted.
-  plan.progress = [&bench](int64_t, int) { bench.desktop.ProcessPaintEvents(); };
   FileDownloadResult result{.textArea = inputs.textArea, .bringToFront = true};
-  if (MemoryDownload(bench, plan) != MemoryDownloadResult::Done) return result;
+  MemoryDownloadResult written;
+  {
+    command::LockedWindow lock(bench.desktop);
+    written = MemoryDownload(bench, FileDownloadPlan(*address, MemoryContent::FromBytes(content)));
+  }
+  result.cancelled = written == MemoryDownloadResult::Cancelled;
+  if (written != MemoryDownloadResult::Done) return result;
 
   bench.log.LogText(QStringLiteral("文件下载成功"));
   bench.log.LogBlankLine();

@@ -16,6 +16,7 @@ struct FileDownloadInputs {
 
 struct FileDownloadResult {
   bool done = false;         // erased, written whole and acknowledged
+  bool cancelled = false;    // stopped by the user between two blocks
   int textArea = 0;          // the area whose record gets fileLength
   uint32_t fileLength = 0;   // store in that record only when done
   bool bringToFront = false;
@@ -23,8 +24,9 @@ struct FileDownloadResult {
 
 // Writes a text area's file (1 to 4096 bytes, read whole first) into external
 // memory at the area's address, on a port the caller has already opened and
-// will close. Records its own lines in the communication record and never
-// writes the status line: the caller reports the outcome.
+// will close, with the window locked and Cancel offered while it writes.
+// Records its own lines in the communication record and never writes the
+// status line: the caller reports the outcome.
 FileDownloadResult FileDownload(command::Bench& bench, const FileDownloadInputs& inputs);
 
 }  // namespace osd::memory

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "command/PortGuards.h"
+#include "link/RegularFile.h"
 #include "command/Transaction.h"
 #include "memory/DownloadPlans.h"
 
@@ -76,6 +77,9 @@ MemoryOutcome Run(command::Bench& bench, QFile& file, MemoryDownloadPlan plan,
     case MemoryDownloadResult::WriteRefused:
       bench.status.ShowStatus(command::msg::Failed(kCommand, QStringLiteral("写入存储器失败")));
       break;
+    case MemoryDownloadResult::Cancelled:
+      bench.status.ShowStatus(QStringLiteral("字库下载已取消"));
+      break;
   }
   return {.bringToFront = true};
 }
@@ -86,7 +90,7 @@ bool ChooseAndOpen(command::Bench& bench, const QString& title, QFile& file) {
   const QString path = bench.desktop.OpenFileDialog(title, command::FileKind::Font);
   if (path.isEmpty()) return false;
   file.setFileName(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  if (!link::OpenRegularFile(file)) {
     Refuse(bench, QStringLiteral("打开字库文件失败"));
     return false;
   }

@@ -13,9 +13,9 @@ struct FontDownloadInputs {
 // Asks for a font library file, checks it and downloads it whole, header
 // included, to external memory (from address 0) or internal memory (from
 // 0x014000). The window is disabled during the run, with the percentage in
-// the status line and a progress bar; the file and the port are closed and
-// the window enabled again on every path. Cancelling the dialog changes
-// nothing.
+// the status line and a progress bar, and can be cancelled ("字库下载已取消");
+// the file and the port are closed and the window enabled again on every
+// path. Cancelling the dialog changes nothing.
 MemoryOutcome DownloadExternalFont(command::Bench& bench, const FontDownloadInputs& inputs);
 MemoryOutcome DownloadInternalFont(command::Bench& bench, const FontDownloadInputs& inputs);
 

@@ -27,20 +27,23 @@ bool EraseAll(command::Bench& bench, const MemoryDownloadPlan& plan) {
   return true;
 }
 
-bool WriteAll(command::Bench& bench, const MemoryDownloadPlan& plan) {
-  if (plan.content.file && !plan.content.file->seek(0)) return false;
+MemoryDownloadResult WriteAll(command::Bench& bench, const MemoryDownloadPlan& plan) {
+  using Result = MemoryDownloadResult;
+  if (plan.content.file && !plan.content.file->seek(0)) return Result::WriteRefused;
   const int blockSize = std::clamp(plan.blockSize, 1, memory::kMaxWriteData);
   std::array<uint8_t, memory::kMaxWriteData> block;
   int64_t offset = 0;
   while (offset < plan.content.length) {
+    if (bench.desktop.CancelRequested()) return Result::Cancelled;
     const int n = static_cast<int>(std::min<int64_t>(blockSize, plan.content.length - offset));
-    if (!ReadContent(plan.content, offset, block.data(), n)) return false;
+    if (!ReadContent(plan.content, offset, block.data(), n)) return Result::WriteRefused;
     const auto address = static_cast<uint32_t>(plan.baseAddress + offset);
-    if (!WriteMemory(bench, plan.writeSelector, address, std::span<const uint8_t>(block.data(), n))) return false;
+    if (!WriteMemory(bench, plan.writeSelector, address, std::span<const uint8_t>(block.data(), n)))
+      return Result::WriteRefused;
     offset += n;
     if (plan.progress) plan.progress(offset, n);
   }
-  return true;
+  return Result::Done;
 }
 
 }  // namespace
@@ -65,12 +68,12 @@ MemoryDownloadResult MemoryDownload(command::Bench& bench, const MemoryDownloadP
   if (plan.logEraseSuccess) log.LogText(QStringLiteral("擦除存储器成功"));
 
   log.LogText(QStringLiteral("正在写入存储器..."));
-  if (!WriteAll(bench, plan)) {
-    log.LogText(QStringLiteral("写入存储器失败"));
-    log.LogBlankLine();
-    return MemoryDownloadResult::WriteRefused;
-  }
-  return MemoryDownloadResult::Done;
+  const MemoryDownloadResult written = WriteAll(bench, plan);
+  if (written == MemoryDownloadResult::Done) return written;
+  log.LogText(written == MemoryDownloadResult::Cancelled ? QStringLiteral("写入存储器已取消")
+                                                         : QStringLiteral("写入存储器失败"));
+  log.LogBlankLine();
+  return written;
 }
 
 }  // namespace osd::memory

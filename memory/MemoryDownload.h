@@ -46,13 +46,14 @@ struct MemoryDownloadPlan {
   std::function<void(int64_t acknowledged, int block)> progress;
 };
 
-enum class MemoryDownloadResult { Done, EraseRefused, WriteRefused };
+enum class MemoryDownloadResult { Done, EraseRefused, WriteRefused, Cancelled };
 
 // Erases the plan's region, then writes the content one acknowledged block at
-// a time, stopping at the first failure (nothing is retried). The port must
-// be open; it is left open. Writes only text lines to the record: the
-// heading and progress lines, and on failure the failure line and a blank
-// line. The caller logs its own success line.
+// a time, stopping at the first failure (nothing is retried), or before the
+// next block once the desktop says Cancel was asked for. The port must be
+// open; it is left open. Writes only text lines to the record: the heading
+// and progress lines, and on failure or cancel "写入存储器失败" or
+// "写入存储器已取消" and a blank line. The caller logs its own success line.
 MemoryDownloadResult MemoryDownload(command::Bench& bench, const MemoryDownloadPlan& plan);
 
 // The erase addresses of a plan, in the order they are sent.

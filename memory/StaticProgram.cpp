@@ -2,22 +2,18 @@
 
 #include <cstring>
 
+#include "text/HexText.h"
+
 namespace osd::memory {
 
 namespace {
 
 constexpr uint8_t kCarriageReturn = 0x0D;
+constexpr uint8_t kLineFeed = 0x0A;
 constexpr int kLineBufferSize = 260;
 constexpr int kFirstLineOffset = 5;
 constexpr int kLinesEnd = 16380;  // the image's last four bytes stay zero
 constexpr int kMaxLines = 255;
-
-int HexValue(uint8_t c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 // The bytes of the line being read. A 261st byte goes to the first position
 // again and the count restarts at 1.
@@ -34,13 +30,19 @@ struct LineBuffer {
   }
 };
 
+// Files from any system: CR LF, CR alone and LF alone each end one line.
+bool EndsLine(std::span<const uint8_t> text, size_t i) {
+  if (text[i] == kCarriageReturn) return true;
+  return text[i] == kLineFeed && (i == 0 || text[i - 1] != kCarriageReturn);
+}
+
 class ImageWriter {
  public:
   explicit ImageWriter(StaticProgram& program) : program_(program) {
     std::memcpy(program_.image.data(), "CFG ", 4);
   }
 
-  // A line ended by a carriage return: kept if it fits, else the program is
+  // A line ended by a line end: kept if it fits, else the program is
   // too large.
   bool AddTerminated(const LineBuffer& line) {
     if (!line.IsCommandLine()) return true;
@@ -49,7 +51,7 @@ class ImageWriter {
     return true;
   }
 
-  // The bytes after the last carriage return: kept only if they end before
+  // The bytes after the last line end: kept only if they end before
   // the bound; a 256th line is still refused.
   bool AddLast(const LineBuffer& line) {
     if (!line.IsCommandLine() || position_ + line.count >= kLinesEnd) return true;
@@ -76,26 +78,23 @@ StaticProgram BuildStaticProgram(std::span<const uint8_t> text) {
   ImageWriter writer(program);
   LineBuffer line;
   const size_t length = text.size();
-  // The last byte is only ever read as the second digit of a pair.
   size_t i = 0;
-  while (i + 1 < length) {
-    const int high = HexValue(text[i]);
-    const int low = HexValue(text[i + 1]);
+  while (i < length) {
+    const int high = text::HexDigitValue(text[i]);
+    const int low = i + 1 < length ? text::HexDigitValue(text[i + 1]) : -1;
     if (high >= 0 && low >= 0) {
       line.Add(static_cast<uint8_t>(high * 16 + low));
       i += 2;
-    } else if (high >= 0) {
-      i += 1;
-    } else if (text[i] == kCarriageReturn) {
+      continue;
+    }
+    if (EndsLine(text, i)) {
       if (!writer.AddTerminated(line)) {
         program.status = StaticProgram::Status::TooLarge;
         return program;
       }
       line = LineBuffer{};
-      i += 2;
-    } else {
-      i += 1;
     }
+    i += 1;
   }
   if (!writer.AddLast(line)) program.status = StaticProgram::Status::TooLarge;
   return program;

@@ -16,8 +16,8 @@ struct StaticProgram {
   std::array<uint8_t, memory::kStaticProgramSize> image{};
 };
 
-// Scans a command file: lines end at a carriage return (the byte after it is
-// skipped), two adjacent hex digits make a byte and everything else
+// Scans a command file: lines end at a carriage return, a line feed or both
+// (CR LF), two adjacent hex digits make a byte and everything else
 // separates. A line is kept when it is a whole frame, 55 AA, code up to 0x0F,
 // length N, followed by one more byte (N + 6 bytes in all). A terminated line
 // that would end beyond offset 16380, or a 256th line (the count is one byte),

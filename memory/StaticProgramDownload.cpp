@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "command/PortGuards.h"
+#include "link/RegularFile.h"
 #include "command/Transaction.h"
 #include "memory/DownloadPlans.h"
 #include "memory/StaticProgram.h"
@@ -17,6 +18,8 @@ namespace {
 // The file is read into the frame buffer, which bounds it.
 constexpr qint64 kMaxCommandFileBytes = link::FrameBuffer::kSize - 1;
 
+const QString kCancelled = QStringLiteral("下载已取消");
+
 void Refuse(command::Bench& bench, const QString& reason) {
   bench.status.ShowStatus(command::msg::Failed(QStringLiteral("生成静态命令"), reason));
 }
@@ -25,7 +28,7 @@ void Refuse(command::Bench& bench, const QString& reason) {
 // refusal is shown.
 std::optional<std::span<const uint8_t>> ReadCommandFile(command::Bench& bench, const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  if (!link::OpenRegularFile(file)) {
     Refuse(bench, QStringLiteral("打开命令文件失败"));
     return std::nullopt;
   }
@@ -55,15 +58,17 @@ bool SaveImage(const QString& appDirectory, const StaticProgram& program) {
 MemoryOutcome Download(command::Bench& bench, const StaticProgram& program) {
   command::OpenedPort port(bench);
   if (!port.IsOpen()) return {};
-  command::BusyCursor busy(bench.desktop);
-  MemoryDownloadPlan plan = StaticProgramPlan(MemoryContent::FromBytes(program.image));
-  // The window is not served during this run, only kept painted.
-  plan.progress = [&bench](int64_t, int) { bench.desktop.ProcessPaintEvents(); };
-  const MemoryDownloadResult result = MemoryDownload(bench, plan);
+  MemoryDownloadResult result;
+  {
+    command::LockedWindow lock(bench.desktop);
+    result = MemoryDownload(bench, StaticProgramPlan(MemoryContent::FromBytes(program.image)));
+  }
   port.Close();
   if (result == MemoryDownloadResult::Done) {
     bench.log.LogText(QStringLiteral("下载静态命令成功"));
     bench.log.LogBlankLine();
+  } else if (result == MemoryDownloadResult::Cancelled) {
+    bench.status.ShowStatus(kCancelled);
   }
   return {.bringToFront = true};
 }

@@ -13,9 +13,10 @@ struct StaticProgramInputs {
 // Asks for a static command file, builds the power-up program from it, saves
 // it as "User.cfg" (through a temporary file, so a failed write leaves the
 // old one whole) and, if the user agrees, downloads it into internal memory.
-// After the file is written the outcome goes only to the communication
-// record; the status line shows only failures up to then and a port that
-// cannot be opened.
+// The download runs with the window locked and can be cancelled. After the
+// file is written the outcome goes only to the communication record; the
+// status line shows only failures up to then, a port that cannot be opened
+// and "下载已取消".
 MemoryOutcome GenerateAndDownloadStaticProgram(command::Bench& bench, const StaticProgramInputs& inputs);
 
 }  // namespace osd::memory

@@ -8,7 +8,7 @@
 #include "overlay/DisplayAttributes.h"
 #include "overlay/FrameBitmap.h"
 #include "overlay/PixelRows.h"
-#include "overlay/ScreenPoint.h"
+#include "overlay/OverlayCommand.h"
 
 namespace osd::overlay {
 
@@ -17,8 +17,6 @@ namespace {
 const QString kOperation = QStringLiteral("动画叠加命令");
 const QString kReadFailed = QStringLiteral("读取图象文件失败");
 const QString kFirstFrameSize = QStringLiteral("图像文件 1.bmp 宽或高不合法");
-
-using Records = std::vector<std::vector<uint8_t>>;
 
 int ColourCode(const QString& caption) { return std::max(0, static_cast<int>(ColorModeCaptions().indexOf(caption))); }
 
@@ -69,16 +67,7 @@ bool SendAnimation(command::Bench& bench, const AnimationFields& f) {
   records.push_back(
       ControlRecordPayload({f.enabled, f.frameCount, f.doubled, f.speed, at->x, at->y, first.width, first.height}));
 
-  // Eight exchanges take a second or more at the slower rates.
-  command::BusyCursor busy(bench.desktop);
-  command::CommandStyle style;
-  style.operation = kOperation;
-  command::Transaction transaction(bench, style);
-  if (!transaction.IsOpen()) return false;
-  for (const std::vector<uint8_t>& record : records)
-    if (!transaction.Exchange(link::kAnimation, record)) return false;
-  transaction.Succeed();
-  return true;
+  return RunRecords(bench, kOperation, link::kAnimation, records);
 }
 
 }  // namespace osd::overlay

@@ -1,7 +1,7 @@
 #include "overlay/AnimationRecords.h"
 
 #include "overlay/DisplayAttributes.h"
-#include "overlay/ScreenPoint.h"
+#include "overlay/OverlayCommand.h"
 
 namespace osd::overlay {
 

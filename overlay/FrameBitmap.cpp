@@ -6,7 +6,7 @@
 #include <QtEndian>
 #include <cstdlib>
 
-#include "command/RegularFile.h"
+#include "link/RegularFile.h"
 
 namespace osd::overlay {
 
@@ -23,7 +23,7 @@ int32_t SignedAt(const QByteArray& head, int at) { return qFromLittleEndian<int3
 
 FrameBitmapCheck CheckFrameBitmap(const QString& path) {
   QFile file(path);
-  if (!command::OpenRegularFile(file)) return {FrameCheck::CannotOpen};
+  if (!link::OpenRegularFile(file)) return {FrameCheck::CannotOpen};
   const QByteArray head = file.read(kHeadBytes);
   file.close();
   if (head.size() < kHeadBytes) return {FrameCheck::TooShort};
@@ -36,7 +36,7 @@ FrameBitmapCheck CheckFrameBitmap(const QString& path) {
 
 QImage LoadFrameBitmap(const QString& path) {
   QFile file(path);
-  if (!command::OpenRegularFile(file)) return {};
+  if (!link::OpenRegularFile(file)) return {};
   QImageReader reader(&file, "bmp");
   return reader.read();
 }

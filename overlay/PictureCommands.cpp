@@ -6,7 +6,7 @@
 #include "command/Transaction.h"
 #include "link/Protocol.h"
 #include "overlay/DisplayAttributes.h"
-#include "overlay/ScreenPoint.h"
+#include "overlay/OverlayCommand.h"
 #include "text/IntegerText.h"
 
 namespace osd::overlay {

@@ -5,6 +5,7 @@
 #include "link/Frame.h"
 #include "link/Protocol.h"
 #include "sim/Commands.h"
+#include "sim/Motion.h"
 
 namespace osd::sim {
 
@@ -73,6 +74,7 @@ std::vector<Answer> ChipSimulator::Receive(std::span<const uint8_t> bytes, int l
 }
 
 Answer ChipSimulator::TakeFrame(const std::vector<uint8_t>& frame) {
+  state_.lastFrame = frame;
   if (config_.keepFrames) state_.frames.push_back(frame);
   const int command = ++state_.commandCount;
   const uint8_t code = FrameReceiver::CodeOf(frame);
@@ -89,7 +91,7 @@ Answer ChipSimulator::TakeFrame(const std::vector<uint8_t>& frame) {
       result = RunCommand(state_, config_, code, payload);
     answer.bytes = Acknowledgement(code, result.accepted);
     answer.workMs = result.workMs;
-    screenChanged_ = screenChanged_ || result.screenChanged;
+    if (result.screenChanged) ++screenVersion_;
   }
   if (Faults::Hits(faults_.silentAt, command)) answer.bytes.clear();
   ApplyFaults(answer, code, !versionRead);
@@ -121,10 +123,8 @@ bool ChipSimulator::WriteRefusedByFault(uint8_t code, std::span<const uint8_t> p
   return faults_.refuseWriteAt >= start && faults_.refuseWriteAt < end;
 }
 
-bool ChipSimulator::TakeScreenChanged() {
-  const bool changed = screenChanged_;
-  screenChanged_ = false;
-  return changed;
+void ChipSimulator::AdvanceTo(ChipTime now) {
+  if (AdvanceMotion(state_, now)) ++screenVersion_;
 }
 
 }  // namespace osd::sim

@@ -45,8 +45,11 @@ class ChipSimulator {
   const ChipConfig& config() const { return config_; }
   const ChipState& state() const { return state_; }
 
-  // True when a command may have changed the screen since the last call.
-  bool TakeScreenChanged();
+  // Brings what moves on the screen (sim/Motion.h) to `now`; what arrives
+  // afterwards is taken at that time. Time never goes back.
+  void AdvanceTo(ChipTime now);
+  // Goes up whenever the screen may have changed: by a command or by what moves.
+  uint64_t screenVersion() const { return screenVersion_; }
 
   // The unframed answer to the version read.
   static std::vector<uint8_t> VersionReply();
@@ -60,7 +63,7 @@ class ChipSimulator {
   Faults faults_;
   ChipState state_;
   FrameReceiver receiver_;
-  bool screenChanged_ = true;
+  uint64_t screenVersion_ = 0;
 };
 
 }  // namespace osd::sim

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -11,6 +12,10 @@ namespace osd::sim {
 
 // Everything the chip keeps, open to inspection.
 
+// The chip's own time: milliseconds since it powered up. Whatever moves on
+// the screen moves by it (sim/Motion.h).
+using ChipTime = std::chrono::milliseconds;
+
 struct DisplayParameters {
   bool overlayEnabled = true;
   bool overlayPriority = true;
@@ -18,9 +23,17 @@ struct DisplayParameters {
   int columnOffsetIn = 8, columnOffsetEx = 8;
 };
 
+struct ClockFields {
+  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  bool operator==(const ClockFields&) const = default;
+};
+
+// The clock runs from power-up, and from the moment it is set on from what
+// it was set to (ClockReading in sim/Motion.h).
 struct ChipClock {
   bool set = false;
-  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  ClockFields fields;  // as set (or at power-up)
+  ChipTime setAt{0};
 };
 
 // A one-bit picture as the tool packs it: rows of ceil(width / 8) bytes,
@@ -57,9 +70,9 @@ struct AnimationFrame {
 
 // Frame records 1..7 are kept as they come, whatever their length; the
 // control record (0) gives the width and height to read them with, and rows
-// that came short read as white. The screen shows the animation while the
-// control record has it shown, counts at least one frame and frame 1 has
-// come; standing still, it shows frame 1.
+// that came short read as white. While the control record has it shown, the
+// animation plays the frames that have come among the first `frameCount` in
+// turn (sim/AnimationPlay.h).
 struct AnimationState {
   std::array<AnimationFrame, 7> frames;
   bool controlled = false;  // a control record has arrived
@@ -68,8 +81,14 @@ struct AnimationState {
   bool doubled = false;
   int speed = 0;
   int x = 0, y = 0, width = 0, height = 0;
+
+  int shownFrame = 0;       // 0-based
+  ChipTime nextStepAt{0};   // when the next frame is due
 };
 
+// The banner as its records set it, and where its scroll stands: one
+// paragraph at a time moves left through the strip between the boundaries
+// (sim/BannerScroll.h).
 struct BannerState {
   std::array<std::vector<uint8_t>, 15> paragraphs;  // GBK bytes as received
   bool controlled = false;
@@ -79,11 +98,17 @@ struct BannerState {
   uint8_t attributes = 0;
   int spacing = 0;
   int left = 0, right = 0, bottomDistance = 0;
+
+  int shownParagraph = 0;  // 0-based
+  int headX = 0;           // where its first point stands
+  ChipTime nextStepAt{0};  // when the next step is due
 };
 
 // An information area as its command set it. Areas 0 (date) and 1 (time)
 // carry a format text; the other kinds are kept as their payload.
 struct InfoArea {
+  static constexpr int kDate = 0, kTime = 1;  // the selectors of the clock's areas
+
   int selector = 0;
   bool enabled = false;
   uint8_t attributes1 = 0, attributes2 = 0, spacing = 0;
@@ -92,9 +117,9 @@ struct InfoArea {
   std::vector<uint8_t> payload;     // the whole payload as received
 };
 
-struct ChipState {
-  ChipMemory externalMemory;
-  ChipMemory internalMemory;
+// What the screen is made of, as it stands at `now`: small enough to copy
+// out from under a lock and draw at leisure.
+struct ScreenState {
   DisplayPlanes display;
   DisplayParameters parameters;
   ChipClock clock;
@@ -102,9 +127,16 @@ struct ChipState {
   AnimationState animation;
   BannerState banner;
   std::map<int, InfoArea> infoAreas;  // by selector
-  uint8_t lastControl = 0;            // payload of the last one-byte system control
+  ChipTime now{0};
+};
+
+struct ChipState : ScreenState {
+  ChipMemory externalMemory;
+  ChipMemory internalMemory;
+  uint8_t lastControl = 0;  // payload of the last one-byte system control
 
   int commandCount = 0;                       // frames taken, probes not counted
+  std::vector<uint8_t> lastFrame;             // the latest frame taken
   std::vector<std::vector<uint8_t>> frames;   // every frame taken, in order, when kept
 };
 

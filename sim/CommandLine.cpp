@@ -40,14 +40,22 @@ bool ReadCommandNumber(const QString& text, int& number) {
   return true;
 }
 
+// helpText() would name the program after the running application, and
+// there is none yet.
+QString HelpText(const QCommandLineParser& parser) {
+  const QString text = parser.helpText();
+  return QStringLiteral("Usage: osdsim [options]") + text.mid(text.indexOf(QLatin1Char('\n')));
+}
+
 }  // namespace
 
-bool ParseCommandLine(const QStringList& arguments, SimulatorOptions& options, QString& error, bool& helpRequested) {
+Parsed ParseCommandLine(const QStringList& arguments, SimulatorOptions& options, QString& text) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
       "Simulates the overlay chip on a pseudo-terminal and prints its device path.\n"
       "Faults take a command number K (from 1, probes not counted) or \"all\"."));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+  const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
   const QCommandLineOption rate(QStringLiteral("rate"), QStringLiteral("The line rate the chip answers at (9600)."),
                                 QStringLiteral("RATE"), QStringLiteral("9600"));
   const QCommandLineOption capacity(QStringLiteral("capacity"),
@@ -60,6 +68,8 @@ bool ParseCommandLine(const QStringList& arguments, SimulatorOptions& options, Q
   const QCommandLineOption snapshot(QStringLiteral("snapshot"),
                                     QStringLiteral("Rewrite a PNG picture of the screen after every command."),
                                     QStringLiteral("FILE.png"));
+  const QCommandLineOption window(QStringLiteral("window"),
+                                  QStringLiteral("Show the screen in a window as it changes (needs a display)."));
   const QCommandLineOption lineTiming(QStringLiteral("line-timing"),
                                       QStringLiteral("Answer after the bytes' time on the wire and the chip's work."));
   const QCommandLineOption eraseScale(QStringLiteral("erase-scale"),
@@ -76,78 +86,96 @@ bool ParseCommandLine(const QStringList& arguments, SimulatorOptions& options, Q
   const QCommandLineOption hangUp(QStringLiteral("hang-up-after"),
                                   QStringLiteral("Close the pseudo-terminal once command K is answered."),
                                   QStringLiteral("K"));
-  parser.addOptions({help, rate, capacity, link, dir, snapshot, lineTiming, eraseScale, record, slowMs, refuseWrite, hangUp});
+  parser.addOptions(
+      {help, version, rate, capacity, link, dir, snapshot, window, lineTiming, eraseScale, record, slowMs, refuseWrite, hangUp});
   std::vector<QCommandLineOption> faultOptions;
   for (const FaultOption& f : kFaultOptions) {
     faultOptions.emplace_back(QString::fromLatin1(f.name), QString::fromLatin1(f.help), QStringLiteral("K"));
     parser.addOption(faultOptions.back());
   }
 
-  helpRequested = false;
   if (!parser.parse(arguments)) {
-    error = parser.errorText();
-    return false;
+    text = parser.errorText();
+    return Parsed::Refused;
   }
   if (parser.isSet(help)) {
-    helpRequested = true;
-    error = parser.helpText();
-    return false;
+    text = HelpText(parser);
+    return Parsed::Print;
+  }
+  if (parser.isSet(version)) {
+    text = QStringLiteral("osdsim " OSD_VERSION);
+    return Parsed::Print;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    error = QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
-    return false;
+    text = QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
+    return Parsed::Refused;
   }
 
   qint64 value = 0;
   if (!ReadInteger(parser.value(rate), 50, 4000000, value)) {
-    error = QStringLiteral("--rate needs a line rate in bits per second, not \"%1\"").arg(parser.value(rate));
-    return false;
+    text = QStringLiteral("--rate needs a line rate in bits per second, not \"%1\"").arg(parser.value(rate));
+    return Parsed::Refused;
   }
   options.chip.probeRate = static_cast<int>(value);
   if (!ReadInteger(parser.value(capacity), 0, 7, value)) {
-    error = QStringLiteral("--capacity needs a code from 0 to 7, not \"%1\"").arg(parser.value(capacity));
-    return false;
+    text = QStringLiteral("--capacity needs a code from 0 to 7, not \"%1\"").arg(parser.value(capacity));
+    return Parsed::Refused;
   }
   options.chip.capacityCode = static_cast<int>(value);
   bool ok = false;
   options.chip.eraseScale = parser.value(eraseScale).toDouble(&ok);
   if (!ok || options.chip.eraseScale <= 0) {
-    error = QStringLiteral("--erase-scale needs a factor above 0, not \"%1\"").arg(parser.value(eraseScale));
-    return false;
+    text = QStringLiteral("--erase-scale needs a factor above 0, not \"%1\"").arg(parser.value(eraseScale));
+    return Parsed::Refused;
   }
   if (!ReadInteger(parser.value(slowMs), 0, 600000, value)) {
-    error = QStringLiteral("--slow-ms needs milliseconds, not \"%1\"").arg(parser.value(slowMs));
-    return false;
+    text = QStringLiteral("--slow-ms needs milliseconds, not \"%1\"").arg(parser.value(slowMs));
+    return Parsed::Refused;
   }
   options.slowAnswerMs = static_cast<int>(value);
   options.lineTiming = parser.isSet(lineTiming);
   options.linkName = parser.value(link);
   options.linkFolder = parser.value(dir);
   options.snapshotPath = parser.value(snapshot);
+  options.window = parser.isSet(window);
   options.recordPath = parser.value(record);
 
   for (size_t i = 0; i < faultOptions.size(); ++i) {
     if (!parser.isSet(faultOptions[i])) continue;
     if (!ReadCommandNumber(parser.value(faultOptions[i]), options.faults.*kFaultOptions[i].field)) {
-      error = QStringLiteral("--%1 needs a command number from 1 or \"all\"").arg(QString::fromLatin1(kFaultOptions[i].name));
-      return false;
+      text = QStringLiteral("--%1 needs a command number from 1 or \"all\"").arg(QString::fromLatin1(kFaultOptions[i].name));
+      return Parsed::Refused;
     }
   }
   if (parser.isSet(refuseWrite)) {
     if (!ReadInteger(parser.value(refuseWrite), 0, 0xFFFFFF, value)) {
-      error = QStringLiteral("--refuse-write needs a memory address, not \"%1\"").arg(parser.value(refuseWrite));
-      return false;
+      text = QStringLiteral("--refuse-write needs a memory address, not \"%1\"").arg(parser.value(refuseWrite));
+      return Parsed::Refused;
     }
     options.faults.refuseWriteAt = value;
   }
   if (parser.isSet(hangUp)) {
     if (!ReadInteger(parser.value(hangUp), 1, 1 << 30, value)) {
-      error = QStringLiteral("--hang-up-after needs a command number from 1");
-      return false;
+      text = QStringLiteral("--hang-up-after needs a command number from 1");
+      return Parsed::Refused;
     }
     options.faults.hangUpAfter = static_cast<int>(value);
   }
-  return true;
+  return Parsed::Run;
+}
+
+QString NoDisplayFor(const QProcessEnvironment& environment) {
+  const QString platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+  const auto missing = [&](const char* variable) { return environment.value(QString::fromLatin1(variable)).isEmpty(); };
+  const bool x11 = !missing("DISPLAY"), wayland = !missing("WAYLAND_DISPLAY");
+  if (platform.isEmpty() && !x11 && !wayland)
+    return QStringLiteral("--window needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set "
+                          "(run without --window, or choose a platform with QT_QPA_PLATFORM)");
+  if (platform.startsWith(QLatin1String("xcb")) && !x11)
+    return QStringLiteral("--window needs a display: QT_QPA_PLATFORM is xcb but DISPLAY is not set");
+  if (platform.startsWith(QLatin1String("wayland")) && !wayland)
+    return QStringLiteral("--window needs a display: QT_QPA_PLATFORM is wayland but WAYLAND_DISPLAY is not set");
+  return {};
 }
 
 }  // namespace osd::sim

@@ -1,4 +1,5 @@
 #pragma once
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -6,9 +7,17 @@
 
 namespace osd::sim {
 
+// What the command line asks for: run with the options; print text and end
+// (--help, --version); or refuse it, with text saying why.
+enum class Parsed { Run, Print, Refused };
+
 // Reads osdsim's command line (arguments[0] is the program) into options.
-// False with a message in error for anything it cannot take; helpRequested
-// is set for --help, with the usage text in error.
-bool ParseCommandLine(const QStringList& arguments, SimulatorOptions& options, QString& error, bool& helpRequested);
+// Needs no application object.
+Parsed ParseCommandLine(const QStringList& arguments, SimulatorOptions& options, QString& text);
+
+// Why --window cannot show a window in this environment (no display to show
+// it on); empty when it can. A platform chosen in QT_QPA_PLATFORM (offscreen
+// included) is taken as it is, except xcb and wayland without their display.
+QString NoDisplayFor(const QProcessEnvironment& environment);
 
 }  // namespace osd::sim

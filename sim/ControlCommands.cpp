@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "sim/BannerScroll.h"
 #include "sim/Commands.h"
 
 namespace osd::sim {
@@ -28,6 +29,7 @@ CommandResult RunBannerRecord(ChipState& chip, Payload payload) {
     banner.left = Word(payload, 7);
     banner.right = Word(payload, 9);
     banner.bottomDistance = payload[11];
+    StartBannerScroll(banner, chip.now);
     return CommandResult::Drawn();
   }
   const int length = payload[1];
@@ -65,14 +67,7 @@ CommandResult RunParameters(ChipState& chip, Payload payload) {
 
 CommandResult RunDateTime(ChipState& chip, Payload payload) {
   if (payload.size() != 6) return CommandResult::Refused();
-  ChipClock& c = chip.clock;
-  c.set = true;
-  c.year = 2000 + payload[0];
-  c.month = payload[1];
-  c.day = payload[2];
-  c.hour = payload[3];
-  c.minute = payload[4];
-  c.second = payload[5];
+  chip.clock = {true, {2000 + payload[0], payload[1], payload[2], payload[3], payload[4], payload[5]}, chip.now};
   return CommandResult::Drawn();
 }
 

@@ -1,3 +1,4 @@
+#include "sim/AnimationPlay.h"
 #include "sim/Commands.h"
 
 namespace osd::sim {
@@ -38,6 +39,7 @@ CommandResult RunAnimation(ChipState& chip, Payload payload) {
     a.y = Word(payload, 7);
     a.width = payload[9];
     a.height = payload[10];
+    StartAnimation(a, chip.now);
     return CommandResult::Drawn();
   }
   if (record > static_cast<int>(a.frames.size())) return CommandResult::Refused();

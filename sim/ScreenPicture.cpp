@@ -3,7 +3,10 @@
 #include <QSaveFile>
 #include <vector>
 
+#include "sim/AnimationPlay.h"
+#include "sim/BannerScroll.h"
 #include "sim/Drawing.h"
+#include "sim/Motion.h"
 #include "sim/TextDrawing.h"
 
 namespace osd::sim {
@@ -14,14 +17,12 @@ const QRgb kVideo = qRgb(128, 128, 128);
 const QRgb kForeground = qRgb(255, 255, 255);
 const QRgb kBackground = qRgb(0, 0, 0);
 
-constexpr int kDateArea = 0, kTimeArea = 1;
-
 // The format's runs of x become the clock's fields in order, each cut to the
 // run's length: "xx/xx/xx" shows 15/12/31.
-std::vector<uint8_t> FilledFormat(const InfoArea& area, const ChipClock& clock) {
+std::vector<uint8_t> FilledFormat(const InfoArea& area, const ClockFields& clock) {
   const int date[] = {clock.year, clock.month, clock.day};
   const int time[] = {clock.hour, clock.minute, clock.second};
-  const int* fields = area.selector == kDateArea ? date : time;
+  const int* fields = area.selector == InfoArea::kDate ? date : time;
   std::vector<uint8_t> text = area.formatText;
   int field = 0;
   for (size_t i = 0; i < text.size();) {
@@ -39,11 +40,12 @@ std::vector<uint8_t> FilledFormat(const InfoArea& area, const ChipClock& clock) 
   return text;
 }
 
-void DrawInfoAreas(DisplayPlanes& d, const ChipState& chip) {
-  for (const auto& [selector, area] : chip.infoAreas) {
+void DrawInfoAreas(DisplayPlanes& d, const ScreenState& screen) {
+  const ClockFields clock = ClockReading(screen.clock, screen.now);
+  for (const auto& [selector, area] : screen.infoAreas) {
     if (!area.enabled) continue;
-    if (selector == kDateArea || selector == kTimeArea) {
-      DrawText(d, FilledFormat(area, chip.clock), {area.attributes1, area.spacing},
+    if (selector == InfoArea::kDate || selector == InfoArea::kTime) {
+      DrawText(d, FilledFormat(area, clock), {area.attributes1, area.spacing},
                {area.left, area.top, area.right, area.bottom});
       continue;
     }
@@ -55,25 +57,6 @@ void DrawInfoAreas(DisplayPlanes& d, const ChipState& chip) {
   }
 }
 
-void DrawBanner(DisplayPlanes& d, const BannerState& banner) {
-  if (!banner.controlled || !banner.enabled) return;
-  std::vector<uint8_t> text;
-  for (int k = 0; k < banner.paragraphCount && k < static_cast<int>(banner.paragraphs.size()); ++k) {
-    if (!text.empty()) text.insert(text.end(), {' ', ' '});
-    text.insert(text.end(), banner.paragraphs[k].begin(), banner.paragraphs[k].end());
-  }
-  const TextStyle style{static_cast<uint8_t>(banner.attributes & 0x7F), static_cast<uint8_t>(banner.spacing & 0x0F)};
-  const int bottom = DisplayPlanes::kHeight - 1 - banner.bottomDistance;
-  const int top = bottom - style.dots() * style.magnification() + 1;
-  DrawText(d, text, style, {banner.left, top, banner.right, bottom});
-}
-
-void DrawAnimation(DisplayPlanes& d, const AnimationState& a) {
-  if (!a.controlled || !a.enabled || a.frameCount < 1 || !a.frames[0].received) return;
-  const PackedPicture first{a.width, a.height, a.frames[0].rows};
-  DrawMask(d, Mask::FromPicture(first).Scaled(a.doubled ? 2 : 1), a.x, a.y, a.frames[0].colorMode);
-}
-
 void DrawCursor(DisplayPlanes& d, const CursorState& cursor) {
   if (!cursor.enabled || cursor.bitmap.width < 1) return;
   DrawMask(d, Mask::FromPicture(cursor.bitmap), cursor.x, cursor.y, cursor.colorMode);
@@ -81,21 +64,28 @@ void DrawCursor(DisplayPlanes& d, const CursorState& cursor) {
 
 }  // namespace
 
-QImage ComposeScreen(const ChipState& chip) {
+QImage ComposeScreen(const ScreenState& screen) {
   QImage picture(DisplayPlanes::kWidth, DisplayPlanes::kHeight, QImage::Format_RGB32);
   picture.fill(kVideo);
-  if (!chip.parameters.overlayEnabled) return picture;
+  if (!screen.parameters.overlayEnabled) return picture;
 
-  DisplayPlanes shown = chip.display;
-  DrawInfoAreas(shown, chip);
-  DrawBanner(shown, chip.banner);
-  DrawAnimation(shown, chip.animation);
-  DrawCursor(shown, chip.cursor);
+  DisplayPlanes shown = screen.display;
+  DrawInfoAreas(shown, screen);
+  DrawBanner(shown, screen.banner);
+  DrawAnimation(shown, screen.animation);
+  DrawCursor(shown, screen.cursor);
+  // A byte at a time: most of the screen is video, and a window draws this
+  // 25 times a second while something moves.
   for (int y = 0; y < DisplayPlanes::kHeight; ++y) {
     auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-    for (int x = 0; x < DisplayPlanes::kWidth; ++x) {
-      if (shown.pixel(Plane::Foreground, x, y)) line[x] = kForeground;
-      else if (shown.pixel(Plane::Background, x, y)) line[x] = kBackground;
+    for (int column = 0; column < DisplayPlanes::kRowBytes; ++column) {
+      const int address = y * DisplayPlanes::kRowBytes + column;
+      const uint8_t fore = shown.byteAt(Plane::Foreground, address), back = shown.byteAt(Plane::Background, address);
+      if ((fore | back) == 0) continue;
+      for (int bit = 0; bit < 8; ++bit) {
+        if ((fore >> bit) & 1) line[column * 8 + bit] = kForeground;
+        else if ((back >> bit) & 1) line[column * 8 + bit] = kBackground;
+      }
     }
   }
   return picture;

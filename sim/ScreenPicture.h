@@ -6,11 +6,12 @@
 
 namespace osd::sim {
 
-// What the screen shows: the display planes with the cursor, the animation's
-// first frame, the banner (standing still) and the information areas drawn
+// What the screen shows at the state's time: the display planes with the
+// cursor, the animation's frame and the banner where their play stands and
+// the information areas (the date and time as the clock reads then) drawn
 // over them in a plain form. Video is grey, foreground white, background
 // black; with the overlay switched off only video shows.
-QImage ComposeScreen(const ChipState& chip);
+QImage ComposeScreen(const ScreenState& screen);
 
 // Replaces path with the picture as PNG in one step, so a viewer never reads
 // half a file. False when it cannot be written.

@@ -16,7 +16,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "sim/Motion.h"
 #include "sim/ScreenPicture.h"
+#include "sim/SnapshotWriter.h"
 #include "text/HexText.h"
 
 extern "C" int ioctl(int fd, unsigned long request, ...) noexcept;
@@ -66,6 +68,7 @@ SimulatorHost::SimulatorHost(SimulatorOptions options)
   }
   if (!OpenTerminal() || !MakeLink()) return;
   thread_ = std::thread([this] { Serve(); });
+  if (!options_.snapshotPath.isEmpty()) snapshot_ = std::make_unique<SnapshotWriter>(*this, options_.snapshotPath);
 }
 
 SimulatorHost::~SimulatorHost() {
@@ -75,6 +78,7 @@ SimulatorHost::~SimulatorHost() {
     wake_.notify_all();
   }
   if (thread_.joinable()) thread_.join();
+  snapshot_.reset();  // its last picture shows everything taken
   if (master_ >= 0) ::close(master_);
   if (slave_ >= 0) ::close(slave_);
   RemoveLink();
@@ -137,12 +141,28 @@ void SimulatorHost::RemoveLink() {
   linkPath_.clear();
 }
 
-int SimulatorHost::CommandCount() const {
-  return Inspect([](const ChipSimulator& s) { return s.state().commandCount; });
-}
-
 std::vector<std::vector<uint8_t>> SimulatorHost::Frames() const {
   return Inspect([](const ChipSimulator& s) { return s.state().frames; });
+}
+
+std::vector<uint8_t> SimulatorHost::LastFrame() const {
+  return Inspect([](const ChipSimulator& s) { return s.state().lastFrame; });
+}
+
+std::optional<ScreenState> SimulatorHost::ScreenSince(ScreenWatch& watch) {
+  if (!watch.moving && commandCount_ == watch.commands) return std::nullopt;
+  const std::lock_guard lock(mutex_);
+  simulator_->AdvanceTo(ChipTimeAt(Clock::now()));
+  const ChipState& state = simulator_->state();
+  watch.commands = state.commandCount;
+  watch.moving = SomethingMoves(state);
+  if (simulator_->screenVersion() == watch.version) return std::nullopt;
+  watch.version = simulator_->screenVersion();
+  return ScreenState(state);
+}
+
+ChipTime SimulatorHost::ChipTimeAt(Clock::time_point t) const {
+  return std::chrono::duration_cast<ChipTime>(t - started_);
 }
 
 void SimulatorHost::SetFaults(const Faults& faults) {
@@ -176,20 +196,19 @@ void SimulatorHost::Take(const uint8_t* bytes, int count) {
   const auto arrived = Clock::now();
   std::vector<Answer> answers;
   std::vector<std::vector<uint8_t>> newFrames;
-  QImage picture;
   {
     const std::lock_guard lock(mutex_);
     if (arrived - lastByte_ > kQuietReset) simulator_->LineIdle();
+    simulator_->AdvanceTo(ChipTimeAt(arrived));
     const size_t known = simulator_->state().frames.size();
     answers = simulator_->Receive({bytes, static_cast<size_t>(count)}, rate);
     const auto& frames = simulator_->state().frames;
     if (record_) newFrames.assign(frames.begin() + known, frames.end());
-    if (simulator_->TakeScreenChanged() && !options_.snapshotPath.isEmpty()) picture = ComposeScreen(simulator_->state());
+    commandCount_ = simulator_->state().commandCount;
   }
   lastByte_ = arrived;
   for (const auto& frame : newFrames) record_->write((HexLine(frame) + QLatin1Char('\n')).toLatin1());
   if (record_) record_->flush();
-  if (!picture.isNull()) SaveScreenPicture(picture, options_.snapshotPath);
   Deliver(answers, rate, arrived);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -26,8 +27,20 @@ struct SimulatorOptions {
   // made in linkFolder (the working folder when empty) and removed at the end.
   QString linkName;
   QString linkFolder;
-  QString snapshotPath;  // PNG of the screen, rewritten whenever it changes
-  QString recordPath;    // every frame received, one hex line each (keeps the frames)
+  // PNG of the screen, rewritten from a thread of its own within a tenth of
+  // a second of each change (sim/SnapshotWriter.h).
+  QString snapshotPath;
+  QString recordPath;  // every frame received, one hex line each (keeps the frames)
+  bool window = false;  // osdsim shows the screen in a window; the host never opens one
+};
+
+class SnapshotWriter;
+
+// What one viewer last saw of the screen (SimulatorHost::ScreenSince).
+struct ScreenWatch {
+  int commands = -1;
+  uint64_t version = UINT64_MAX;
+  bool moving = true;
 };
 
 // The simulated chip on a pseudo-terminal, served by a background thread.
@@ -49,7 +62,9 @@ struct SimulatorOptions {
 // tool's opening and closing it. The line rate is read from the settings the
 // tool put on the slave each time bytes arrive. State is read under a lock
 // with Inspect; the simulator changes its state before it answers, so once
-// the tool has its answer the state shows the command.
+// the tool has its answer the state shows the command. What moves on the
+// screen moves with the time since the host started, brought up to date as
+// bytes arrive and as viewers look (ScreenSince).
 class SimulatorHost {
  public:
   explicit SimulatorHost(SimulatorOptions options = {});
@@ -70,9 +85,17 @@ class SimulatorHost {
     const std::lock_guard lock(mutex_);
     return look(*simulator_);
   }
-  int CommandCount() const;
+  int CommandCount() const { return commandCount_; }
   // Empty unless options.chip.keepFrames or a record file asked for them.
   std::vector<std::vector<uint8_t>> Frames() const;
+  std::vector<uint8_t> LastFrame() const;  // kept always; empty before the first
+
+  // The screen as it stands now, when it may have changed since the watch
+  // last saw it; nothing otherwise. While no command comes and nothing moves
+  // it returns at once without the lock; else it brings what moves up to
+  // the present and copies the screen under the lock. Drawing the copy is
+  // the caller's business, outside the lock.
+  std::optional<ScreenState> ScreenSince(ScreenWatch& watch);
 
   void SetFaults(const Faults& faults);
   // The line was closed by the hang-up fault.
@@ -89,6 +112,7 @@ class SimulatorHost {
   void Deliver(const std::vector<Answer>& answers, int rate, Clock::time_point arrived);
   bool WaitUntil(Clock::time_point deadline);
   bool WriteToLine(const std::vector<uint8_t>& bytes);
+  ChipTime ChipTimeAt(Clock::time_point t) const;
   int SlaveRate() const;
   void HangUp();
 
@@ -99,8 +123,10 @@ class SimulatorHost {
   int master_ = -1;
   int slave_ = -1;
 
+  const Clock::time_point started_ = Clock::now();
   mutable std::mutex mutex_;  // guards simulator_
   std::unique_ptr<ChipSimulator> simulator_;
+  std::atomic<int> commandCount_{0};
   std::unique_ptr<QFile> record_;
   Clock::time_point lastByte_{};
   Clock::time_point lineFreeAt_{};
@@ -110,6 +136,7 @@ class SimulatorHost {
   std::atomic<bool> stopping_{false};
   std::atomic<bool> hungUp_{false};
   std::thread thread_;
+  std::unique_ptr<SnapshotWriter> snapshot_;
 };
 
 }  // namespace osd::sim

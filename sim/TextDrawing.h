@@ -29,8 +29,15 @@ struct TextBox {
 };
 
 // Draws GBK text inside box: characters that do not fit on a line go to the
-// next one when wrapping, else are dropped; lines that do not fit are dropped.
+// next one when wrapping, else are dropped; lines that do not fit are dropped;
+// aligned lines are centred. sim/README.md says how in full.
 void DrawText(DisplayPlanes& display, std::span<const uint8_t> gbk, TextStyle style, TextBox box);
+
+// One line of GBK text with no box: the characters side by side from (x, y),
+// column spacing apart, cut only at the screen's edges; control characters
+// are skipped. TextLineWidth is how many points it takes.
+void DrawTextLine(DisplayPlanes& display, std::span<const uint8_t> gbk, TextStyle style, int x, int y);
+int TextLineWidth(std::span<const uint8_t> gbk, TextStyle style);
 
 // One character of a CJK font, dots high; ASCII is half as wide. Without a
 // GUI application (no fonts to be had) a character is drawn as a hollow box.

@@ -75,23 +75,3 @@ TEST(CreateBitmapFile, AFullDiskIsAFailure) {
   if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full here";
   EXPECT_FALSE(CreateBitmapFile(QStringLiteral("/dev/full"), 576, 512, 1));
 }
-
-TEST(RemoveFile, DeletesOrMovesToTheTrash) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("gone.bmp"));
-  ASSERT_TRUE(CreateBitmapFile(path, 8, 8, 1));
-  EXPECT_TRUE(RemoveFile(path, false));
-  EXPECT_FALSE(QFile::exists(path));
-  EXPECT_FALSE(RemoveFile(path, false));
-
-  // With the flag set the file goes to the trash (one of our own here).
-  QTemporaryDir data;
-  const QByteArray oldData = qgetenv("XDG_DATA_HOME");
-  qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-  ASSERT_TRUE(CreateBitmapFile(path, 8, 8, 1));
-  EXPECT_TRUE(RemoveFile(path, true));
-  EXPECT_FALSE(QFile::exists(path));
-  EXPECT_TRUE(QFile::exists(data.filePath(QStringLiteral("Trash/files/gone.bmp"))));
-  if (oldData.isNull()) qunsetenv("XDG_DATA_HOME");
-  else qputenv("XDG_DATA_HOME", oldData);
-}

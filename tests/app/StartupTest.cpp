@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include "WindowFixture.h"
@@ -59,12 +60,50 @@ TEST(Startup, WithoutAPreciseTimerTheProgramEnds) {
   EXPECT_TRUE(QDir(f.folder.path()).isEmpty());
 }
 
-TEST(Startup, AFolderThatCannotTakeThePreviewEndsTheProgram) {
+// Sets TMPDIR for the life of the object.
+struct WithTemporaryFolder {
+  QByteArray before = qgetenv("TMPDIR");
+  explicit WithTemporaryFolder(const QString& folder) { qputenv("TMPDIR", folder.toLocal8Bit()); }
+  ~WithTemporaryFolder() { before.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", before); }
+};
+
+TEST(Startup, APreviewThatCannotBeWrittenEndsTheProgram) {
   QTemporaryDir base;
   // A folder that does not exist cannot be written, even by root.
-  WindowFixture f(QDir::toNativeSeparators(base.path() + QStringLiteral("/missing/")));
+  WithTemporaryFolder missing(base.filePath(QStringLiteral("missing")));
+  WindowFixture f;
   EXPECT_TRUE(f.window->TerminationRequested());
   EXPECT_EQ(f.desktop.messages, QStringList{QStringLiteral("初始化演示图象失败！")});
+  EXPECT_TRUE(QDir(f.folder.path()).isEmpty());
+}
+
+TEST(Startup, StartsInAFolderItCannotWriteAndLeavesItsFilesAlone) {
+  QTemporaryDir outside;
+  const QString target = outside.filePath(QStringLiteral("precious.bmp"));
+  QFile precious(target);
+  ASSERT_TRUE(precious.open(QIODevice::WriteOnly));
+  precious.write("keep me");
+  precious.close();
+
+  QTemporaryDir folder;
+  const QString link = folder.filePath(QStringLiteral("ImageOsd.bmp"));
+  ASSERT_TRUE(QFile::link(target, link));
+  // Read-only (root writes there all the same: the link shows nothing was).
+  ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+  WindowFixture f(osd::app::AppDirectoryFrom(folder.path()));
+  QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  EXPECT_FALSE(f.window->TerminationRequested());
+  EXPECT_TRUE(f.desktop.messages.isEmpty());
+  EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+  ASSERT_TRUE(precious.open(QIODevice::ReadOnly));
+  EXPECT_EQ(precious.readAll(), "keep me");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+            QStringList{QStringLiteral("ImageOsd.bmp")});
+
+  // Nor does a working folder that is gone stop the start.
+  WindowFixture gone(QDir::toNativeSeparators(outside.path() + QStringLiteral("/missing/")));
+  EXPECT_FALSE(gone.window->TerminationRequested());
 }
 
 TEST(Startup, RunReturnsAtOnceWhenStartupFailed) {

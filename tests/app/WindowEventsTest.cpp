@@ -16,7 +16,6 @@
 #include <QTest>
 
 #include "WindowFixture.h"
-#include "app/ControlPage.h"
 #include "app/GbkLimitValidator.h"
 
 using namespace osd::link;
@@ -48,24 +47,6 @@ TEST(WindowEvents, AreaPresetsSetChecksAndCorners) {
                           f.Find<QLineEdit>("EditClearRight"), f.Find<QLineEdit>("EditClearBottom")})
     edit->setText(QStringLiteral("7"));
   f.Find<QPushButton>("BtnScreenSet")->click();
-  EXPECT_EQ(f.Find<QLineEdit>("EditClearLeft")->text(), QStringLiteral("0"));
-  EXPECT_EQ(f.Find<QLineEdit>("EditClearTop")->text(), QStringLiteral("0"));
-  EXPECT_EQ(f.Find<QLineEdit>("EditClearRight")->text(), QStringLiteral("575"));
-  EXPECT_EQ(f.Find<QLineEdit>("EditClearBottom")->text(), QStringLiteral("511"));
-}
-
-TEST(WindowEvents, ClearingTheWholeScreenSetsTheAreaAndLeavesTheFillBoxes) {
-  WindowFixture f;
-  for (const char* name : {"CheckClearFront", "CheckClearBack", "CheckFillFront"})
-    f.Find<QCheckBox>(name)->setChecked(false);
-  f.Find<QCheckBox>("CheckFillBack")->setChecked(true);
-  for (const char* name : {"EditClearLeft", "EditClearTop", "EditClearRight", "EditClearBottom"})
-    f.Find<QLineEdit>(name)->setText(QStringLiteral("7"));
-  f.Find<ControlPage>("TabControl")->ClearWholeScreen();
-  EXPECT_TRUE(f.Find<QCheckBox>("CheckClearFront")->isChecked());
-  EXPECT_TRUE(f.Find<QCheckBox>("CheckClearBack")->isChecked());
-  EXPECT_FALSE(f.Find<QCheckBox>("CheckFillFront")->isChecked());
-  EXPECT_TRUE(f.Find<QCheckBox>("CheckFillBack")->isChecked());
   EXPECT_EQ(f.Find<QLineEdit>("EditClearLeft")->text(), QStringLiteral("0"));
   EXPECT_EQ(f.Find<QLineEdit>("EditClearTop")->text(), QStringLiteral("0"));
   EXPECT_EQ(f.Find<QLineEdit>("EditClearRight")->text(), QStringLiteral("575"));
@@ -152,9 +133,9 @@ TEST(WindowEvents, EnterOnAFocusedButtonClicksThatButton) {
 TEST(WindowEvents, ACloseWaitsWhileALongActionRuns) {
   WindowFixture f;
   f.window->show();
-  f.window->setEnabled(false);  // as during a font library download
+  f.window->centralWidget()->setEnabled(false);  // as during a font library download
   EXPECT_FALSE(f.window->close());
   EXPECT_TRUE(f.window->isVisible());
-  f.window->setEnabled(true);
+  f.window->centralWidget()->setEnabled(true);
   EXPECT_TRUE(f.window->close());
 }

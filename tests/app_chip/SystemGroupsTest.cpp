@@ -22,8 +22,7 @@ using Bytes = std::vector<uint8_t>;
 TEST(SystemGroups, SearchSelectsPortRateAndMemoryOnlyWhenFound) {
   WindowFixture f;
   f.link.onWrite = [](ScriptedLink& l, std::span<const uint8_t> w) {
-    if (w.size() == 1 && w[0] == 0x5A && l.opened.back().startsWith("COM4@") && l.rate() == 57600)
-      l.Incoming({0xAD});
+    if (w.size() == 1 && w[0] == 0x5A && l.opened.back().startsWith("COM4@") && l.rate() == 57600) l.Incoming({0xAD});
   };
   const QString record = f.Find<QPlainTextEdit>("MemoProtocol")->toPlainText();
   f.Find<QPushButton>("BtnSearchCmd")->click();
@@ -77,9 +76,12 @@ TEST(SystemGroups, VersionControlAndClockUseTheChosenPort) {
   EXPECT_EQ(f.link.opened.back(), "COM5@115200");
 
   f.link.refuseOpen = true;
+  f.link.refusal = {osd::link::OpenFailure::Reason::InUse, "/dev/ttyCOM5"};
   f.Find<QPushButton>("BtnVersion")->click();
   EXPECT_EQ(f.Find<QLineEdit>("EditVersion")->text(), "V2.0.1");
   EXPECT_EQ(f.Find<QLabel>("StatusLine")->text(), "通信失败：请检查串口是否存在或被其他程序占用");
+  EXPECT_EQ(f.Find<QLabel>("StatusLine")->toolTip(),
+            "串口COM5（/dev/ttyCOM5）正被其他程序占用：请关闭使用它的程序后再试");
 
   f.link.refuseOpen = false;
   AcknowledgeEveryFrame(f.link, 0);
@@ -89,6 +91,7 @@ TEST(SystemGroups, VersionControlAndClockUseTheChosenPort) {
   EXPECT_EQ(f.link.writes.back().size(), 11u);
   EXPECT_EQ(f.link.writes.back()[2], 0x03);
   EXPECT_EQ(f.Find<QLabel>("StatusLine")->text(), "日期时间设置命令成功：请查看通信数据记录以获得更多信息");
+  EXPECT_EQ(f.Find<QLabel>("StatusLine")->toolTip(), "");  // the next outcome drops the explanation
 }
 
 }  // namespace

@@ -6,8 +6,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <QStatusBar>
+#include <QTest>
+
 #include "Acknowledgement.h"
+#include "BitmapFiles.h"
 #include "WindowFixture.h"
+#include "app/PageContext.h"
+#include "memory/FileDownload.h"
 
 namespace {
 
@@ -49,6 +55,43 @@ TEST(MemoryHandlers, FontDownloadsReadMemorySizeAndRateFromTheWindow) {
   EXPECT_EQ(w.link.opened, (QStringList{"COM1@115200", "COM1@115200"}));
   EXPECT_EQ(w.desktop.dialogTitles, (QStringList{"打开外部字库文件", "打开内部字库文件"}));
   EXPECT_TRUE(w.window->isEnabled());
+}
+
+// The window's own desktop during a download: Cancel is the one control
+// left enabled, Esc presses it, and the window comes back afterwards.
+TEST(MemoryHandlers, DuringADownloadCancelIsTheOneControlAndEscPressesIt) {
+  QTemporaryDir folder;
+  ScriptedLink link;
+  osd::app::MainWindow window({osd::app::AppDirectoryFrom(folder.path()), &link, {}, nullptr});
+  window.show();
+  auto* cancel = window.findChild<QPushButton*>("BtnDownloadCancel");
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_FALSE(cancel->isVisible());
+
+  QStringList enabledDuring;
+  link.onWrite = [&](ScriptedLink& l, std::span<const uint8_t> w) {
+    if (l.writes.size() == 2) {  // the first block
+      for (QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->isVisible() && widget->isEnabled() && widget != window.statusBar())
+          enabledDuring << widget->objectName();
+      QTest::keyClick(&window, Qt::Key_Escape);
+    }
+    Acknowledge(l, w[2], 1);
+  };
+  const QString text = folder.filePath("area.txt");
+  ASSERT_TRUE(WriteFileBytes(text, QByteArray(1000, 'a')));
+  osd::command::Bench bench = window.Context().MakeBench();
+  ASSERT_TRUE(link.OpenPort("COM1", 9600));
+  const auto result = osd::memory::FileDownload(bench, {.path = text, .memoryCapacity = 1, .addressText = "001FE000"});
+  link.ClosePort();
+
+  EXPECT_EQ(enabledDuring, QStringList{"BtnDownloadCancel"});
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_EQ(link.writes.size(), 2u);  // the erase and the block in flight
+  EXPECT_FALSE(cancel->isVisible());
+  EXPECT_TRUE(window.centralWidget()->isEnabled());
+  EXPECT_TRUE(window.findChild<QLabel*>("StatusLine")->isEnabled());
+  EXPECT_TRUE(window.close());
 }
 
 TEST(MemoryHandlers, StaticProgramIsSavedInTheAppDirectory) {

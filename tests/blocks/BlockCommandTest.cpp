@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "Acknowledgement.h"
+#include "BitmapFiles.h"
 #include "RecordingSinks.h"
 #include "blocks/BlockCommand.h"
 #include "blocks/BlockFrame.h"
@@ -189,6 +190,23 @@ TEST(BlockCommand, TextAreaDownloadsItsFileFirst) {
   EXPECT_EQ(lines[heading - 2], "文件下载成功");
   EXPECT_EQ(lines.size(), heading + 4);
   EXPECT_FALSE(ok.s.link.IsOpen());
+}
+
+TEST(BlockCommand, ACancelledTextFileSendsNoArea) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("ad.txt");
+  ASSERT_TRUE(WriteFileBytes(path, QByteArray(1000, 'a')));
+  Started t;
+  t.records.texts[0].fileName = path;
+  t.s.desktop.cancelAfter = 2;
+  t.Send(kTextPage, 0);
+  ASSERT_EQ(t.s.link.writes.size(), 3u);  // the erase and two blocks
+  EXPECT_EQ(t.s.sinks.statuses, QStringList{"下载已取消"});
+  EXPECT_EQ(t.s.sinks.lines.last(2), (QStringList{"写入存储器已取消", ""}));
+  EXPECT_EQ(t.records.texts[0].fileLength, 0u);
+  EXPECT_FALSE(t.s.link.IsOpen());
+  EXPECT_TRUE(t.s.desktop.enabled);
+  EXPECT_FALSE(t.s.desktop.busy);
 }
 
 TEST(BlockCommand, ChoosingATextFile) {

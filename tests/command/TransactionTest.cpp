@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "Acknowledgement.h"
 #include "RecordingSinks.h"
 #include "command/Transaction.h"
@@ -23,7 +25,8 @@ TEST(Transaction, ASuccessRecordsHeadingFramesAndBlankLine) {
   const uint8_t payload[] = {0x00, 0x10, 0x00, 0x20};
   EXPECT_TRUE(RunCommand(s.bench, Style(), 0x02, payload));
   EXPECT_EQ(s.sinks.statuses, QStringList{kOk});
-  EXPECT_EQ(s.sinks.lines, (QStringList{"【参数设置命令】", "发送：55 AA 02 04 00 10 00 20 36 ", "接收：55 AA 02 01 01 04 ", ""}));
+  EXPECT_EQ(s.sinks.lines,
+            (QStringList{"【参数设置命令】", "发送：55 AA 02 04 00 10 00 20 36 ", "接收：55 AA 02 01 01 04 ", ""}));
   EXPECT_EQ(s.link.opened, QStringList{"COM1@9600"});
   EXPECT_EQ(s.link.closes, 1);
 }
@@ -37,19 +40,25 @@ TEST(Transaction, FailuresGiveOneMessageAndCloseThePort) {
   };
   const QString sent = "发送：55 AA 02 00 02 ";
   const Case cases[] = {
-      {"port missing", [](ScriptedLink& l) { l.refuseOpen = true; },
-       "通信失败：请检查串口是否存在或被其他程序占用", {}},
-      {"short write", [](ScriptedLink& l) { l.writeLimit = 2; }, "参数设置命令失败：发送命令失败",
+      {"port missing",
+       [](ScriptedLink& l) { l.refuseOpen = true; },
+       "通信失败：请检查串口是否存在或被其他程序占用",
+       {}},
+      {"short write",
+       [](ScriptedLink& l) { l.writeLimit = 2; },
+       "参数设置命令失败：发送命令失败",
        {"【参数设置命令】", ""}},
       {"no reply", [](ScriptedLink&) {}, "参数设置命令失败：接收响应失败", {"【参数设置命令】", sent, ""}},
       {"wrong code",
        [](ScriptedLink& l) { l.onWrite = [](ScriptedLink& x, auto) { Acknowledge(x, 0x03, 1); }; },
-       "参数设置命令失败：接收响应失败", {"【参数设置命令】", sent, ""}},
+       "参数设置命令失败：接收响应失败",
+       {"【参数设置命令】", sent, ""}},
       {"7-byte reply",
        [](ScriptedLink& l) {
          l.onWrite = [](ScriptedLink& x, auto) { x.Incoming({0x55, 0xAA, 0x02, 0x02, 0x01, 0x01, 0x06}); };
        },
-       "参数设置命令失败：接收响应失败", {"【参数设置命令】", sent, ""}},
+       "参数设置命令失败：接收响应失败",
+       {"【参数设置命令】", sent, ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,6 +68,39 @@ TEST(Transaction, FailuresGiveOneMessageAndCloseThePort) {
     EXPECT_EQ(s.sinks.statuses, QStringList{c.status});
     EXPECT_EQ(s.sinks.lines, c.lines);
     EXPECT_FALSE(s.link.IsOpen());
+  }
+}
+
+TEST(Transaction, APortFailureIsExplainedByWhatTheLinkReports) {
+  ScriptedBench s;
+  s.link.refuseOpen = true;
+  s.link.refusal = {OpenFailure::Reason::InUse, "/dev/ttyUSB0"};
+  EXPECT_FALSE(RunCommand(s.bench, Style(), 0x02, {}));
+  EXPECT_EQ(s.sinks.statuses, QStringList{"通信失败：请检查串口是否存在或被其他程序占用"});
+  EXPECT_EQ(s.sinks.explanation, "串口COM1（/dev/ttyUSB0）正被其他程序占用：请关闭使用它的程序后再试");
+}
+
+TEST(Transaction, EveryPortFailureReasonHasItsWords) {
+  using Reason = OpenFailure::Reason;
+  const struct {
+    OpenFailure failure;
+    QString words;
+  } cases[] = {
+      {{Reason::None}, ""},
+      {{Reason::NoSuchDevice}, "找不到串口COM3：设备不存在或未连接，请检查串口线或USB转串口适配器"},
+      {{Reason::NoSuchDevice, "/dev/ttyUSB1"},
+       "找不到串口COM3（/dev/ttyUSB1）：设备不存在或未连接，请检查串口线或USB转串口适配器"},
+      {{Reason::InUse, "/dev/ttyS0"}, "串口COM3（/dev/ttyS0）正被其他程序占用：请关闭使用它的程序后再试"},
+      {{Reason::NoPermission, "/dev/ttyUSB1", "dialout"},
+       "没有权限打开串口COM3（/dev/ttyUSB1）：请把当前用户加入 dialout 组（sudo usermod -aG dialout $USER），"
+       "注销并重新登录后再试"},
+      {{Reason::NoPermission, "/dev/ttyUSB1"},
+       "没有权限打开串口COM3（/dev/ttyUSB1）：请让管理员为当前用户开放该设备的读写权限"},
+      {{Reason::Other}, "无法打开串口COM3"},
+      {{Reason::Other, "/dev/ttyS1", {}, EINVAL}, "无法打开串口COM3（/dev/ttyS1）：" + qt_error_string(EINVAL)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(msg::WhyPortFailed("COM3", c.failure), c.words) << c.words.toStdString();
   }
 }
 

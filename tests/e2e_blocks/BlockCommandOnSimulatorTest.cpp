@@ -3,11 +3,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "RecordingSinks.h"
+#include "ToolOnSimulator.h"
 #include "blocks/BlockCommand.h"
 #include "blocks/BlockInit.h"
-#include "link/SerialLink.h"
-#include "sim/SimulatorHost.h"
 
 using namespace osd::link;
 using namespace osd::command;
@@ -21,16 +19,11 @@ const QString kDateFrame =
     "78 78 2F 78 78 2F 78 78 00 00 00 33 ";
 
 // The tool's own serial link and start-up records, talking to the simulator.
-struct ToolSide {
-  explicit ToolSide(const SimulatorHost& chip) : link([&chip](const QString&) { return chip.devicePath(); }) {
+struct ToolSide : ToolOnSimulator {
+  explicit ToolSide(const SimulatorHost& chip) : ToolOnSimulator(chip) {
     BlockPageControls controls;
     BlockAllInit(records, controls);
   }
-  SerialLink link;
-  std::unique_ptr<FrameBuffer> frames = std::make_unique<FrameBuffer>();
-  RecordingSinks sinks;
-  ScriptedDesktop desktop;
-  Bench bench{link, *frames, sinks, sinks, desktop, QStringLiteral("COM1"), 9600};
   BlockRecords records;
 
   void Send(int page, int index, int memoryCapacity = 3) {

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "RecordingSinks.h"
+#include "ToolOnSimulator.h"
 #include "chip/ClockCommand.h"
 #include "chip/ControlCommand.h"
 #include "chip/DeviceSearch.h"
 #include "chip/DisplayParameters.h"
 #include "chip/VersionCommand.h"
-#include "link/SerialLink.h"
-#include "sim/SimulatorHost.h"
 
 using namespace osd::link;
 using namespace osd::command;
@@ -33,23 +29,10 @@ SimulatorOptions ChipAt(int probeRate, int capacityCode) {
   return options;
 }
 
-// The tool's serial link with the simulator as portName and no other port.
-struct Tool {
-  Tool(const SimulatorHost& chip, const QString& portName)
-      : link([&chip, portName](const QString& name) { return name == portName ? chip.devicePath() : QString(); }) {
-    bench.portName = portName;
-  }
-  SerialLink link;
-  std::unique_ptr<FrameBuffer> frames = std::make_unique<FrameBuffer>();
-  RecordingSinks sinks;
-  ScriptedDesktop desktop;
-  Bench bench{link, *frames, sinks, sinks, desktop, QString(), 9600};
-};
-
 TEST(ChipOnSimulator, SearchFindsCom3At115200WithOneMegabyte) {
   SimulatorHost chip(ChipAt(115200, 3));
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
-  Tool tool(chip, "COM3");
+  ToolOnSimulator tool(chip, 9600, "COM3");
 
   const auto found = SearchDevice(tool.bench, AllPorts(), kRates);
   ASSERT_TRUE(found);
@@ -66,7 +49,7 @@ TEST(ChipOnSimulator, SearchFindsCom3At115200WithOneMegabyte) {
 TEST(ChipOnSimulator, SearchOfAChipOnAnUnlistedRateFindsNothing) {
   SimulatorHost chip(ChipAt(14400, 3));
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
-  Tool tool(chip, "COM1");
+  ToolOnSimulator tool(chip);
 
   EXPECT_EQ(SearchDevice(tool.bench, AllPorts(), kRates), std::nullopt);
   EXPECT_EQ(tool.sinks.statuses, QStringList{"搜索失败：请检查产品是否正确连接到计算机串口"});
@@ -79,7 +62,7 @@ TEST(ChipOnSimulator, CommandsAreAcknowledgedAndTheVersionIsRead) {
   options.chip.keepFrames = true;
   SimulatorHost chip(options);
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
-  Tool tool(chip, "COM1");
+  ToolOnSimulator tool(chip);
 
   EXPECT_TRUE(SendControlCommand(tool.bench, {0}));
   EXPECT_TRUE(SendParameters(tool.bench, NtscDefaults(tool.sinks)));
@@ -99,7 +82,7 @@ TEST(ChipOnSimulator, CommandsAreAcknowledgedAndTheVersionIsRead) {
 TEST(ChipOnSimulator, FaultsOfTheChipGiveTheFailureMessages) {
   SimulatorHost chip(ChipAt(9600, 3));
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
-  Tool tool(chip, "COM1");
+  ToolOnSimulator tool(chip);
 
   Faults wrongCode;
   wrongCode.wrongCodeAt = Faults::kEvery;

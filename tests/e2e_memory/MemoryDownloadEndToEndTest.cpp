@@ -3,14 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <memory>
+#include <chrono>
+#include <ctime>
 
-#include "RecordingSinks.h"
-#include "link/SerialLink.h"
+#include "ToolOnSimulator.h"
 #include "memory/FileDownload.h"
 #include "memory/FontDownload.h"
 #include "memory/StaticProgramDownload.h"
-#include "sim/SimulatorHost.h"
 
 using namespace osd::link;
 using namespace osd::command;
@@ -27,16 +26,6 @@ SimulatorOptions Chip(int capacityCode = 1) {
   options.chip.capacityCode = capacityCode;
   return options;
 }
-
-// The tool's own serial link and sinks, talking to the simulator.
-struct Tool {
-  explicit Tool(const SimulatorHost& chip) : link([&chip](const QString&) { return chip.devicePath(); }) {}
-  SerialLink link;
-  std::unique_ptr<FrameBuffer> frames = std::make_unique<FrameBuffer>();
-  RecordingSinks sinks;
-  ScriptedDesktop desktop;
-  Bench bench{link, *frames, sinks, sinks, desktop, QStringLiteral("COM1"), kRate};
-};
 
 QByteArray FontLibrary(int length) {
   QByteArray bytes(length, Qt::Uninitialized);
@@ -64,7 +53,7 @@ TEST(MemoryEndToEnd, ExternalFontLibraryLandsInExternalMemory) {
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
   QTemporaryDir dir;
   const QByteArray library = FontLibrary(20000);
-  Tool tool(chip);
+  ToolOnSimulator tool(chip, kRate);
   tool.desktop.files.push_back(Save(dir, "ext.font", library));
 
   DownloadExternalFont(tool.bench, {.memoryCapacity = 1});
@@ -83,7 +72,7 @@ TEST(MemoryEndToEnd, InternalFontLibraryLandsAfterTheProgramArea) {
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
   QTemporaryDir dir;
   const QByteArray library = FontLibrary(131073);  // two erase regions
-  Tool tool(chip);
+  ToolOnSimulator tool(chip, kRate);
   tool.desktop.files.push_back(Save(dir, "int.font", library));
 
   DownloadInternalFont(tool.bench, {.memoryCapacity = 0});
@@ -103,7 +92,7 @@ TEST(MemoryEndToEnd, ARefusedBlockEndsTheDownload) {
   SimulatorHost chip(options);
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
   QTemporaryDir dir;
-  Tool tool(chip);
+  ToolOnSimulator tool(chip, kRate);
   tool.desktop.files.push_back(Save(dir, "ext.font", FontLibrary(4096)));
 
   DownloadExternalFont(tool.bench, {.memoryCapacity = 1});
@@ -119,7 +108,7 @@ TEST(MemoryEndToEnd, StaticProgramAndTextFileLandWhereTheChipLooks) {
   SimulatorHost chip(Chip(4));  // 2 MB: the text areas sit at its end
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
   QTemporaryDir dir;
-  Tool tool(chip);
+  ToolOnSimulator tool(chip, kRate);
   tool.desktop.files.push_back(Save(dir, "cmd.txt", "55 AA 01 01 01 03 00\r\n"));
   tool.desktop.answers.push_back(true);
 
@@ -142,6 +131,54 @@ TEST(MemoryEndToEnd, StaticProgramAndTextFileLandWhereTheChipLooks) {
               return Held(s.state().externalMemory, 0x1FF000, text.size());
             }),
             text);
+}
+
+int64_t CpuMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
+}
+
+// The chip goes away in the middle of a download (its line hangs up, as when
+// an adapter is unplugged): the tool notices at once, without spinning,
+// rather than waiting out the erase's 35 s or blaming the memory late.
+TEST(MemoryEndToEnd, ALineThatHangsUpEndsTheDownloadAtOnce) {
+  struct Case {
+    const char* name;
+    Faults faults;
+    QString status;
+    QString lastLine;
+  };
+  const Case cases[] = {
+      {"during the erase", {.silentAt = 1, .hangUpAfter = 1}, "字库下载命令失败：擦除存储器失败", "擦除存储器失败"},
+      {"during the writes", {.hangUpAfter = 3}, "字库下载命令失败：写入存储器失败", "写入存储器失败"},
+  };
+  QTemporaryDir dir;
+  const QString path = Save(dir, "ext.font", FontLibrary(8192));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimulatorOptions options = Chip(4);  // 2 MB: the erase may take 35 s
+    options.faults = c.faults;
+    SimulatorHost chip(options);
+    ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
+    ToolOnSimulator tool(chip, kRate);
+    tool.desktop.files.push_back(path);
+
+    const auto start = std::chrono::steady_clock::now();
+    const int64_t cpuBefore = CpuMs();
+    DownloadExternalFont(tool.bench, {.memoryCapacity = 4});
+    const int64_t cpu = CpuMs() - cpuBefore;
+    const auto wall =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+
+    EXPECT_TRUE(chip.hungUp());
+    EXPECT_LT(wall, 1000);
+    EXPECT_LT(cpu, wall / 2 + 50);
+    EXPECT_EQ(tool.sinks.lastStatus(), c.status);
+    EXPECT_EQ(tool.sinks.lines.last(2), (QStringList{c.lastLine, ""}));
+    EXPECT_FALSE(tool.link.IsOpen());
+    EXPECT_TRUE(tool.desktop.enabled);
+  }
 }
 
 }  // namespace

@@ -5,8 +5,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "RecordingSinks.h"
-#include "link/SerialLink.h"
+#include "ToolOnSimulator.h"
 #include "overlay/AnimationCommand.h"
 #include "overlay/PixelRows.h"
 #include "sim/ScreenPicture.h"
@@ -23,8 +22,8 @@ using Bytes = std::vector<uint8_t>;
 
 // The sample frames in a working folder of their own, and the tool's serial
 // link to the simulator.
-struct ToolSide {
-  explicit ToolSide(const SimulatorHost& chip) : link([&chip](const QString&) { return chip.devicePath(); }) {
+struct ToolSide : ToolOnSimulator {
+  explicit ToolSide(const SimulatorHost& chip) : ToolOnSimulator(chip) {
     QDir(folder.path()).mkpath("动画");
     fields.appDirectory = folder.path() + "/";
     for (int k = 1; k <= kAnimationFrames; ++k) {
@@ -35,11 +34,6 @@ struct ToolSide {
   }
   QTemporaryDir folder;
   AnimationFields fields;
-  SerialLink link;
-  std::unique_ptr<FrameBuffer> frames = std::make_unique<FrameBuffer>();
-  RecordingSinks sinks;
-  ScriptedDesktop desktop;
-  Bench bench{link, *frames, sinks, sinks, desktop, QStringLiteral("COM1"), 9600};
 };
 
 Bytes SampleRows(int k) {

@@ -101,6 +101,13 @@ TEST_F(FrameTest, ReadFrameCases) {
          l.Incoming({0x01, 0x01, 0x04});
        },
        6, 4},
+      {"a lost line ends the wait at once",
+       [](ScriptedLink& l) {
+         l.Silence(3);
+         l.Incoming({0x55, 0xAA, 0x02});
+         l.HangUp();
+       },
+       0, 3},
       {"9 silent reads before the first byte",
        [&ack](ScriptedLink& l) {
          l.Silence(9);

@@ -1,11 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
@@ -123,30 +125,131 @@ TEST_F(SerialLinkTest, BytesBeyondAReadWaitForTheNextReadOfTheSameOpeningOnly) {
   EXPECT_EQ(link.PortRead(b, 1), 0);
 }
 
+TEST_F(SerialLinkTest, ALineThatHangsUpEndsReadsAndWritesAtOnce) {
+  SerialLink link(toPty);
+  ASSERT_TRUE(link.OpenPort("COM1", 9600));
+  pty.Write({0x11});
+  pty.HangUp();
+  uint8_t b[4] = {};
+  const auto start = Clock::now();
+  // What came before the hang-up is still delivered; then nothing more is waited for.
+  EXPECT_LE(link.PortRead(b, 4), 1);
+  EXPECT_EQ(link.PortRead(b, 1), 0);
+  EXPECT_LT(MsSince(start), 50);
+  EXPECT_TRUE(link.LineLost());
+  EXPECT_EQ(link.PortWrite(b, 1), 0);
+  link.ClosePort();
+  EXPECT_FALSE(link.IsOpen());
+  EXPECT_FALSE(link.LineLost());
+}
+
+TEST_F(SerialLinkTest, AWriteNobodyTakesGivesUpAfterItsWireTimeAndASecond) {
+  SerialLink link(toPty);
+  constexpr int kRate = 10'000'000;  // 200 KB take 200 ms on the wire
+  ASSERT_TRUE(link.OpenPort("COM1", kRate));
+  const std::vector<uint8_t> bytes(200'000, 0x33);  // more than the line holds
+  const auto start = Clock::now();
+  EXPECT_LT(link.PortWrite(bytes.data(), static_cast<int>(bytes.size())), static_cast<int>(bytes.size()));
+  const auto took = MsSince(start);
+  EXPECT_GE(took, 1150);
+  EXPECT_LT(took, 3000);
+  EXPECT_FALSE(link.LineLost());
+  link.ClosePort();  // drops what is stuck rather than waiting on it
+  EXPECT_LT(MsSince(start), 4000);
+}
+
 TEST_F(SerialLinkTest, ASecondOpenOfAHeldPortFails) {
   SerialLink first(toPty), second(toPty);
   ASSERT_TRUE(first.OpenPort("COM1", 9600));
   EXPECT_FALSE(second.OpenPort("COM1", 9600));  // also as root
   EXPECT_FALSE(second.IsOpen());
+  EXPECT_EQ(second.LastOpenFailure(), (OpenFailure{OpenFailure::Reason::InUse, pty.slavePath()}));
   first.ClosePort();
   EXPECT_TRUE(second.OpenPort("COM1", 9600));
+  EXPECT_EQ(second.LastOpenFailure().reason, OpenFailure::Reason::None);
 }
 
-TEST_F(SerialLinkTest, APortAnotherProgramHoldsExclusivelyStaysItsOwn) {
-  // A program that marks the line exclusive but takes no flock; as root the
-  // open itself would get through.
-  const int other = ::open(pty.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
-  ASSERT_GE(other, 0);
-  ASSERT_EQ(::ioctl(other, TIOCEXCL), 0);
-  SerialLink link(toPty);
-  EXPECT_FALSE(link.OpenPort("COM1", 9600));
-  EXPECT_FALSE(link.IsOpen());
+// A process of its own holding the line until it is killed.
+struct OtherProcess {
+  QProcess process;
+  OtherProcess(const QString& program, const QStringList& arguments) {
+    process.start(program, arguments);
+    held = process.waitForReadyRead(10000) && process.readAll().startsWith("held");
+  }
+  ~OtherProcess() { Kill(); }
+  void Kill() {
+    process.kill();
+    process.waitForFinished();
+  }
+  bool held = false;
+};
+
+bool MarkedExclusive(const QString& device) {
+  const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);  // root gets past the mark
   int exclusive = 0;
-  ASSERT_EQ(::ioctl(other, TIOCGEXCL, &exclusive), 0);
-  EXPECT_TRUE(exclusive);  // not cleared by our attempt
-  ::ioctl(other, TIOCNXCL);
-  ::close(other);
-  EXPECT_TRUE(link.OpenPort("COM1", 9600));
+  ::ioctl(fd, TIOCGEXCL, &exclusive);
+  ::close(fd);
+  return exclusive != 0;
+}
+
+QByteArray LockText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(SerialLinkTest, ALiveHolderKeepsTheLineAndTheMarkOfOneThatDiedIsTakenOver) {
+  QTemporaryDir locks;
+  const QString lockFile = QDir(locks.path()).filePath(PortLock::FileName(pty.slavePath()));
+  OtherProcess holder(PORT_HOLDER, {pty.slavePath(), locks.path()});
+  ASSERT_TRUE(holder.held);
+  EXPECT_EQ(LockText(lockFile), QByteArray::number(holder.process.processId()).rightJustified(10, ' ') + "\n");
+
+  SerialLink link(toPty, {locks.path()});
+  EXPECT_FALSE(link.OpenPort("COM1", 9600));
+  EXPECT_EQ(link.LastOpenFailure().reason, OpenFailure::Reason::InUse);
+
+  holder.Kill();
+  // The far end keeps the line open: the mark and the lock file stay.
+  ASSERT_TRUE(MarkedExclusive(pty.slavePath()));
+  ASSERT_TRUE(QFile::exists(lockFile));
+  ASSERT_TRUE(link.OpenPort("COM1", 9600));
+  EXPECT_EQ(LockText(lockFile).trimmed(), QByteArray::number(::getpid()));
+  link.ClosePort();
+  EXPECT_FALSE(QFile::exists(lockFile));
+  EXPECT_FALSE(MarkedExclusive(pty.slavePath()));
+}
+
+TEST_F(SerialLinkTest, AFlockOrALockFileOfALiveProgramMeansInUse) {
+  QTemporaryDir locks;
+  SerialLink link(toPty, {locks.path()});
+  {
+    // -o: the lock stays with flock itself, not with the command it runs.
+    OtherProcess flocker("flock", {"-o", pty.slavePath(), "-c", "echo held; exec sleep 30"});
+    ASSERT_TRUE(flocker.held);
+    EXPECT_FALSE(link.OpenPort("COM1", 9600));
+    EXPECT_EQ(link.LastOpenFailure().reason, OpenFailure::Reason::InUse);
+  }
+  const QString lockFile = QDir(locks.path()).filePath(PortLock::FileName(pty.slavePath()));
+  struct Case {
+    QByteArray text;
+    bool inUse;
+  };
+  const Case cases[] = {
+      {"         1\n", true},           // init, always alive
+      {"1\nsomeprogram\nhost\n", true},  // Qt's form
+      {"2147483646\n", false},        // nobody
+      {"not a number\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    QFile file(lockFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.text);
+    file.close();
+    EXPECT_EQ(link.OpenPort("COM1", 9600), !c.inUse);
+    EXPECT_EQ(LockText(lockFile) == c.text, c.inUse);  // a live owner's file is left alone
+    link.ClosePort();
+  }
 }
 
 TEST_F(SerialLinkTest, CloseRestoresTheEarlierSettingsAndTwiceIsHarmless) {
@@ -164,9 +267,11 @@ TEST_F(SerialLinkTest, CloseRestoresTheEarlierSettingsAndTwiceIsHarmless) {
 
 TEST_F(SerialLinkTest, RefusalsLeaveTheLinkAsItWas) {
   SerialLink link(toPty);
-  EXPECT_FALSE(link.SetBaudRate(9600));  // closed
+  EXPECT_FALSE(link.SetBaudRate(9600));       // closed
   EXPECT_FALSE(link.OpenPort("COM2", 9600));  // no such port
-  EXPECT_FALSE(link.OpenPort("COM1", 0));     // no such rate
+  EXPECT_EQ(link.LastOpenFailure(), OpenFailure{OpenFailure::Reason::NoSuchDevice});
+  EXPECT_FALSE(link.OpenPort("COM1", 0));  // no such rate
+  EXPECT_EQ(link.LastOpenFailure().reason, OpenFailure::Reason::Other);
   EXPECT_FALSE(link.IsOpen());
   ASSERT_TRUE(link.OpenPort("COM1", 19200));
   EXPECT_FALSE(link.SetBaudRate(-5));
@@ -175,6 +280,38 @@ TEST_F(SerialLinkTest, RefusalsLeaveTheLinkAsItWas) {
   link.ClosePort();
   EXPECT_EQ(link.PortRead(&b, 1), 0);
   EXPECT_EQ(link.PortWrite(&b, 1), 0);
+}
+
+TEST(SerialLinkOpenFailure, AMappedDeviceThatIsGoneHasNoSuchDevice) {
+  QTemporaryDir dir;
+  const QString unplugged = dir.filePath("ttyUSB9");
+  ASSERT_TRUE(QFile::link(unplugged, dir.filePath("COM1")));
+  SerialLink link([&](const QString&) { return dir.filePath("COM1"); });
+  EXPECT_FALSE(link.OpenPort("COM1", 9600));
+  EXPECT_EQ(link.LastOpenFailure(), (OpenFailure{OpenFailure::Reason::NoSuchDevice, dir.filePath("COM1")}));
+}
+
+// A refused open cannot be provoked as root: the system's errors are mapped
+// here instead, with a real device file for the group that grants access.
+TEST(SerialLinkOpenFailure, SystemErrorsMapToWhatTheUserCanDo) {
+  using Reason = OpenFailure::Reason;
+  QTemporaryDir dir;
+  const QString device = dir.filePath("ttyUSB0");
+  QFile(device).open(QIODevice::WriteOnly);
+  EXPECT_EQ(ExplainOpenError(ENOENT, device).reason, Reason::NoSuchDevice);
+  EXPECT_EQ(ExplainOpenError(EIO, device).reason, Reason::NoSuchDevice);
+  EXPECT_EQ(ExplainOpenError(EBUSY, device).reason, Reason::InUse);
+  EXPECT_EQ(ExplainOpenError(EWOULDBLOCK, device).reason, Reason::InUse);
+  EXPECT_EQ(ExplainOpenError(EINVAL, device), (OpenFailure{Reason::Other, device, {}, EINVAL}));
+
+  const group* dialout = ::getgrnam("dialout");
+  if (!dialout || ::chown(device.toLocal8Bit().constData(), -1, dialout->gr_gid) != 0) {
+    GTEST_SKIP() << "needs a dialout group and the right to give it a file";
+  }
+  ::chmod(device.toLocal8Bit().constData(), 0660);
+  EXPECT_EQ(ExplainOpenError(EACCES, device), (OpenFailure{Reason::NoPermission, device, "dialout"}));
+  ::chmod(device.toLocal8Bit().constData(), 0600);  // joining the group would not help
+  EXPECT_EQ(ExplainOpenError(EACCES, device), (OpenFailure{Reason::NoPermission, device}));
 }
 
 TEST(PortMap, AFileInTheFolderWinsThenTheSystemsPortsInOrder) {
@@ -211,6 +348,29 @@ TEST(PortMap, TheSystemsPortsAreTheTerminalsWithADeviceBehindThem) {
   add("rfcomm0", "");
   EXPECT_EQ(SerialPortsIn(sys.filePath("class"), dev),
             QStringList({dev + "/ttyACM0", dev + "/ttyUSB0", dev + "/ttyUSB1", dev + "/ttyS0", dev + "/rfcomm0"}));
+}
+
+TEST(PortMap, TheKernelsConsolesAreNoPortOfTheList) {
+  struct Case {
+    const char* active;
+    const char* commandLine;
+    QStringList consoles;
+  };
+  const QStringList always = {"/dev/console", "/dev/tty0"};
+  const Case cases[] = {
+      {"ttyS0\n", "quiet console=ttyS0 panic=1", always + QStringList{"/dev/ttyS0"}},
+      {"tty0 ttyS1\n", "console=ttyS2,115200n8 console=tty1", always + QStringList{"/dev/ttyS1", "/dev/ttyS2", "/dev/tty1"}},
+      {"", "console=uart,io,0x3f8 root=/dev/sda -- console=ttyUSB0", always + QStringList{"/dev/uart"}},
+      {"", "", always},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ConsoleDevices(c.active, c.commandLine), c.consoles) << c.commandLine;
+
+  const QStringList system = {"/dev/ttyUSB0", "/dev/ttyS0", "/dev/ttyS1", "/dev/tty0", "/dev/console"};
+  EXPECT_EQ(WithoutConsoles(system, ConsoleDevices("ttyS0", "console=ttyS0")),
+            (QStringList{"/dev/ttyUSB0", "/dev/ttyS1"}));
+  // With the console gone from the list, COM1 is the first port that is not one.
+  const auto ports = [&] { return WithoutConsoles({"/dev/ttyS0", "/dev/ttyS1"}, ConsoleDevices("ttyS0", "")); };
+  EXPECT_EQ(ResolvePortName("COM1", QDir::tempPath() + "/no-such-folder", ports), "/dev/ttyS1");
 }
 
 }  // namespace

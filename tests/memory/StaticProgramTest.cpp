@@ -69,8 +69,8 @@ TEST(StaticProgram, ScansLinesOfHexDigitPairs) {
       {"third digit dropped", "55 AA 01 01 01 03 007\r\n", 1, seven},
       {"letters in words make bytes", "add 55 AA 01 00 01 00\r\n", 0, {}},
       {"comment line", "; note\r\n55 AA 01 00 01 00\r\n", 1, minimal},
-      {"line feeds alone make one line", "55 AA 01 00 01 00\n55 AA 01 00 01 00\n", 0, {}},
-      {"a carriage return swallows the next character", "55 AA 01 00 01 00\r55 AA 01 00 01 00\r\n", 1, minimal},
+      {"a line feed ends a line", "; note\n55 AA 01 00 01 00\n", 1, minimal},
+      {"a carriage return alone ends a line", "; note\r55 AA 01 00 01 00\r", 1, minimal},
       {"last line without a carriage return", "55 AA 01 00 01 00", 1, minimal},
       {"carriage return as the last byte", "55 AA 01 00 01 00\r", 1, minimal},
       {"one byte", "5", 0, {}},
@@ -88,6 +88,37 @@ TEST(StaticProgram, ScansLinesOfHexDigitPairs) {
     EXPECT_EQ(Stored(p, 5, static_cast<int>(c.first.size())), c.first);
     // Nothing else is stored.
     EXPECT_TRUE(std::all_of(p.image.begin() + 5 + c.first.size(), p.image.end(), [](uint8_t b) { return b == 0; }));
+  }
+}
+
+TEST(StaticProgram, LineFeedsCarriageReturnsOrBothGiveTheSameProgram) {
+  // 63 lines of 256 bytes end at 16133: a line of 247 bytes then ends
+  // exactly at the bound, one of 248 beyond it.
+  const std::vector<std::string> full(63, CommandLine(250));
+  const auto with = [&full](const std::string& last) {
+    std::vector<std::string> lines = full;
+    lines.push_back(last);
+    return lines;
+  };
+  const std::vector<std::vector<std::string>> files = {
+      {"; power-up", CommandLine(1), "", CommandLine(0, 0x0F), "55 AA 10 00 10 00", CommandLine(3)},
+      with(CommandLine(241)),
+      with(CommandLine(242)),
+  };
+  for (const auto& lines : files) {
+    SCOPED_TRACE(lines.back());
+    std::vector<StaticProgram> programs;
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+      std::string text;
+      for (const std::string& line : lines) text += line + end;
+      programs.push_back(Build(text));
+    }
+    EXPECT_GT(programs[0].lineCount, 0);
+    for (const StaticProgram& p : programs) {
+      EXPECT_EQ(p.status, programs[0].status);
+      EXPECT_EQ(p.lineCount, programs[0].lineCount);
+      EXPECT_EQ(p.image, programs[0].image);
+    }
   }
 }
 
@@ -178,7 +209,9 @@ TEST(StaticProgramCommand, GeneratesSavesAndDownloads) {
   EXPECT_FALSE(r.s.link.IsOpen());
   EXPECT_TRUE(r.outcome.bringToFront);
   EXPECT_FALSE(r.s.desktop.busy);
-  EXPECT_TRUE(r.s.desktop.enabledChanges.isEmpty());
+  // Locked while it downloads, with Cancel offered.
+  EXPECT_EQ(r.s.desktop.enabledChanges, (QList<bool>{false, true}));
+  EXPECT_EQ(r.s.desktop.cancelOffers, (QList<bool>{true, false}));
 }
 
 TEST(StaticProgramCommand, RefusalsLeaveTheOldUserCfgWhole) {

@@ -49,7 +49,7 @@ const std::vector<CommandCase>& Cases() {
        }},
       {"display parameters too short", 0x02, {0xC0, 0x11}, 0, nullptr},
       {"date and time", 0x03, {0x0F, 0x0C, 0x1F, 0x17, 0x3B, 0x3A}, 1,
-       [](const ChipState& s) { return s.clock.set && s.clock.year == 2015 && s.clock.day == 31 && s.clock.second == 58; }},
+       [](const ChipState& s) { return s.clock.set && s.clock.fields == ClockFields{2015, 12, 31, 23, 59, 58}; }},
       {"date and time too long", 0x03, Repeat(7, 1), 0, [](const ChipState& s) { return !s.clock.set; }},
       {"date area", 0x04, kDateArea, 1,
        [](const ChipState& s) {
@@ -120,6 +120,7 @@ TEST(ChipSimulatorTest, FramesAreAlwaysCountedAndKeptOnlyWhenAsked) {
     Send(chip, 0x0D, {0xC0, 0, 0, 0});
     EXPECT_EQ(chip.state().commandCount, 2);
     EXPECT_EQ(chip.state().frames.size(), keep ? 2u : 0u);
+    EXPECT_EQ(chip.state().lastFrame, CommandFrame(0x0D, {0xC0, 0, 0, 0}));  // for the live window
   }
 }
 
@@ -185,6 +186,15 @@ TEST(ChipSimulatorTest, LengthExtensionCarriesTheLongStringFrame) {
   EXPECT_EQ(frame[2], 0x28);
   EXPECT_EQ(frame.back(), 0x29);
   EXPECT_EQ(Exchange(chip, frame), Acknowledgement(0x08, 1));
+  // Doubled 16-dot cells 4 points apart, 16 to a line, lines 38 points apart:
+  // every code, the unassigned ones too, keeps its cell, so the twelfth and
+  // last line is drawn.
+  int lowest = -1;
+  for (int y = 0; y < DisplayPlanes::kHeight; ++y)
+    for (int x = 0; x < DisplayPlanes::kWidth; ++x)
+      if (chip.state().display.pixel(Plane::Foreground, x, y)) lowest = y;
+  EXPECT_GE(lowest, 11 * 38);
+  EXPECT_LT(lowest, 11 * 38 + 32);
 }
 
 TEST(ChipSimulatorTest, EraseRulesDecideWhichWritesAreTaken) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "sim/CommandLine.h"
 
 using namespace osd::sim;
@@ -7,15 +9,14 @@ using namespace osd::sim;
 namespace {
 
 bool Parse(const QStringList& arguments, SimulatorOptions& options, QString& error) {
-  bool help = false;
-  return ParseCommandLine(QStringList{QStringLiteral("osdsim")} + arguments, options, error, help);
+  return ParseCommandLine(QStringList{QStringLiteral("osdsim")} + arguments, options, error) == Parsed::Run;
 }
 
 TEST(CommandLineTest, EveryOptionReachesTheHost) {
   SimulatorOptions o;
   QString error;
   ASSERT_TRUE(Parse({"--rate", "345600", "--capacity", "7", "--link", "COM3", "--dir", "/tmp", "--snapshot", "s.png",
-                     "--line-timing", "--erase-scale", "2.5", "--record", "r.txt", "--no-answer", "3", "--bad-checksum",
+                     "--window", "--line-timing", "--erase-scale", "2.5", "--record", "r.txt", "--no-answer", "3", "--bad-checksum",
                      "4", "--wrong-code", "5", "--long-answer", "6", "--noise", "all", "--slow-answer", "8", "--slow-ms",
                      "2000", "--refuse-write", "0x1FE080", "--hang-up-after", "9"},
                     o, error))
@@ -27,6 +28,7 @@ TEST(CommandLineTest, EveryOptionReachesTheHost) {
   EXPECT_EQ(o.linkName, "COM3");
   EXPECT_EQ(o.linkFolder, "/tmp");
   EXPECT_EQ(o.snapshotPath, "s.png");
+  EXPECT_TRUE(o.window);
   EXPECT_EQ(o.recordPath, "r.txt");
   EXPECT_EQ(o.slowAnswerMs, 2000);
   const Faults& f = o.faults;
@@ -42,8 +44,19 @@ TEST(CommandLineTest, DefaultsAreAQuietOneMegabyteChipAt9600) {
   EXPECT_EQ(o.chip.probeRate, 9600);
   EXPECT_EQ(o.chip.capacityCode, 3);
   EXPECT_FALSE(o.lineTiming);
+  EXPECT_FALSE(o.window);
   EXPECT_EQ(o.faults.silentAt, 0);
   EXPECT_EQ(o.faults.refuseWriteAt, -1);
+}
+
+TEST(CommandLineTest, HelpAndVersionArePrintedInsteadOfRunning) {
+  SimulatorOptions o;
+  QString text;
+  EXPECT_EQ(ParseCommandLine({"/usr/bin/osdsim", "--version"}, o, text), Parsed::Print);
+  EXPECT_TRUE(QRegularExpression("^osdsim \\d+\\.\\d+\\.\\d+$").match(text).hasMatch()) << text.toStdString();
+  EXPECT_EQ(ParseCommandLine({"/usr/bin/osdsim", "--rate", "19200", "--help"}, o, text), Parsed::Print);
+  EXPECT_TRUE(text.startsWith("Usage: osdsim [options]\nSimulates the overlay chip")) << text.toStdString();
+  EXPECT_TRUE(text.contains("--version")) << text.toStdString();
 }
 
 TEST(CommandLineTest, BadValuesAreRefusedWithAMessage) {
@@ -56,6 +69,29 @@ TEST(CommandLineTest, BadValuesAreRefusedWithAMessage) {
     QString error;
     EXPECT_FALSE(Parse(arguments, o, error)) << arguments.join(' ').toStdString();
     EXPECT_FALSE(error.isEmpty()) << arguments.join(' ').toStdString();
+  }
+}
+
+TEST(CommandLineTest, AWindowNeedsADisplayOrAChosenPlatform) {
+  const struct {
+    QStringList environment;
+    bool shows;
+  } cases[] = {
+      {{}, false},
+      {{"DISPLAY=:0"}, true},
+      {{"WAYLAND_DISPLAY=wayland-0"}, true},
+      {{"QT_QPA_PLATFORM=offscreen"}, true},
+      {{"QT_QPA_PLATFORM=xcb"}, false},
+      {{"QT_QPA_PLATFORM=xcb", "DISPLAY=:1"}, true},
+      {{"QT_QPA_PLATFORM=wayland", "DISPLAY=:1"}, false},
+      {{"DISPLAY="}, false},
+  };
+  for (const auto& c : cases) {
+    QProcessEnvironment environment;
+    for (const QString& setting : c.environment) environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    const QString why = NoDisplayFor(environment);
+    EXPECT_EQ(why.isEmpty(), c.shows) << c.environment.join(' ').toStdString();
+    EXPECT_TRUE(c.shows || why.startsWith("--window needs a display")) << why.toStdString();
   }
 }
 

@@ -67,6 +67,17 @@ TEST_F(DisplayTest, CircleRingInsideAndDeletion) {
   EXPECT_EQ(chip.state().display.CountSet(Plane::Foreground), 0);
 }
 
+TEST_F(DisplayTest, CircleWidthsGrowInwardAndTheInsideIsWhatTheRingEncloses) {
+  Run(0x05, {0x84, 0, 100, 0, 100, 10});  // draw, 3 points wide
+  ExpectFore({{110, 100}, {108, 100}, {100, 92}}, {{111, 100}, {107, 100}, {100, 100}});
+  Run(0x05, {0x40, 0, 100, 0, 100, 10});  // clear the inside of a 1-point ring: the ring's inner points go
+  ExpectFore({{110, 100}}, {{108, 100}, {109, 100}});
+  Run(0x05, {0xC5, 0, 200, 0, 100, 10});  // fill inside a 3-point ring, in the background
+  EXPECT_TRUE(Back(207, 100));
+  EXPECT_FALSE(Back(208, 100));
+  EXPECT_FALSE(Fore(200, 100));
+}
+
 TEST_F(DisplayTest, PictureRowsWithDoublingAndAnEdge) {
   // One row of 10 points, points 0 and 9 black: 01 02.
   Run(0x09, {0x10, 0, 20, 0, 30, 10, 1, 0x01, 0x02});

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <memory>
 
-#include "RecordingSinks.h"
+#include "ToolOnSimulator.h"
 #include "SimTestFrames.h"
 #include "command/Transaction.h"
 #include "link/PortMap.h"
@@ -35,16 +35,8 @@ SimulatorOptions With(Set set) {
 }
 
 // The tool's own link and transaction, talking to the simulator.
-struct ToolSide {
-  explicit ToolSide(const SimulatorHost& chip, int rate = 9600)
-      : link([&chip](const QString&) { return chip.devicePath(); }) {
-    bench.rate = rate;
-  }
-  SerialLink link;
-  std::unique_ptr<FrameBuffer> frames = std::make_unique<FrameBuffer>();
-  RecordingSinks sinks;
-  ScriptedDesktop desktop;
-  Bench bench{link, *frames, sinks, sinks, desktop, QStringLiteral("COM1"), 9600};
+struct ToolSide : ToolOnSimulator {
+  explicit ToolSide(const SimulatorHost& chip, int rate = 9600) : ToolOnSimulator(chip, rate) {}
 
   bool Run(uint8_t code, const Bytes& payload, int firstWaitMs = frame::kFirstWaitMs) {
     CommandStyle style;
@@ -54,6 +46,19 @@ struct ToolSide {
     return RunCommand(bench, style, code, payload);
   }
 };
+
+// The snapshot is written from a thread of its own: waits (2 s at most) for
+// the picture to show what `shows` looks for.
+template <typename Shows>
+bool SnapshotShows(const QString& path, Shows shows) {
+  const auto giveUp = Clock::now() + std::chrono::seconds(2);
+  for (;;) {
+    const QImage picture(path);
+    if (!picture.isNull() && shows(picture)) return true;
+    if (Clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
 
 // The rates of the list at which a probe byte is answered, with the answer.
 std::vector<std::pair<int, uint8_t>> ProbeEveryRate(SerialLink& link) {
@@ -142,15 +147,14 @@ TEST(SimulatorHostTest, RecordAndSnapshotFollowEveryCommand) {
     }));
     ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
     ToolSide tool(chip);
+    EXPECT_EQ(QImage(snapshot).size(), QSize(576, 512)) << "the empty screen from the start";
     ASSERT_TRUE(tool.Run(0x0B, {0x04, 0, 10, 0, 20, 0, 100}));  // 2-point line at (10..109, 20..21)
-    const QImage screen(snapshot);
-    ASSERT_FALSE(screen.isNull());
-    EXPECT_EQ(screen.size(), QSize(576, 512));
-    EXPECT_EQ(screen.pixel(50, 21), qRgb(255, 255, 255));
-    EXPECT_EQ(screen.pixel(50, 22), qRgb(128, 128, 128));
+    EXPECT_TRUE(SnapshotShows(snapshot, [](const QImage& screen) {
+      return screen.pixel(50, 21) == qRgb(255, 255, 255) && screen.pixel(50, 22) == qRgb(128, 128, 128);
+    }));
     ASSERT_TRUE(tool.Run(0x0A, {0x20, 0, 0, 0, 0, 0x02, 0x3F, 0x01, 0xFF}));
-    EXPECT_EQ(QImage(snapshot).pixel(50, 22), qRgb(0, 0, 0));
   }
+  EXPECT_EQ(QImage(snapshot).pixel(50, 22), qRgb(0, 0, 0)) << "the last picture is written on the way out";
   QFile lines(record);
   ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
   EXPECT_EQ(lines.readAll().toStdString(), std::string("55 AA 0B 07 04 00 0A 00 14 00 64 98\n"

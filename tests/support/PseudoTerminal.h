@@ -17,6 +17,8 @@ class PseudoTerminal {
   const QString& slavePath() const { return slavePath_; }
 
   void Write(const std::vector<uint8_t>& bytes);
+  // Closes the master, as an unplugged adapter or a killed far end would.
+  void HangUp();
   // Whatever arrives within timeoutMs (stops early once count bytes came).
   std::vector<uint8_t> Read(int count, int timeoutMs);
   // The slave's line rate as the master sees it (custom rates included).

@@ -12,9 +12,14 @@
 class RecordingSinks : public osd::command::StatusSink, public osd::command::LogSink {
  public:
   QStringList statuses;
+  QString explanation;  // of the last status
   QStringList lines;
 
-  void ShowStatus(const QString& text) override { statuses << text; }
+  void ShowStatus(const QString& text) override {
+    statuses << text;
+    explanation.clear();
+  }
+  void ExplainStatus(const QString& why) override { explanation = why; }
   void LogBytes(const QString& prefix, int count, const uint8_t* bytes) override {
     lines << osd::command::FormatLogLine(prefix, count, bytes);
   }

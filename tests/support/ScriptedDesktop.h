@@ -18,9 +18,13 @@ class ScriptedDesktop : public osd::command::Desktop {
   int pendingEvents = 0;
   bool enabled = true;
   bool busy = false;
+  int busyDepth = 0;
   QList<bool> enabledChanges;
   QList<int> progress;
   int fronts = 0;
+  QList<bool> cancelOffers;
+  int cancelAfter = -1;  // Cancel is asked for once CancelRequested said no this often; -1 never
+  int cancelChecks = 0;
 
   QString OpenFileDialog(const QString& title, osd::command::FileKind kind) override {
     dialogTitles << title;
@@ -44,7 +48,12 @@ class ScriptedDesktop : public osd::command::Desktop {
     enabled = e;
     enabledChanges << e;
   }
-  void SetBusy(bool b) override { busy = b; }
+  void SetBusy(bool b) override {  // calls nest, as the window's do
+    busyDepth += b ? 1 : -1;
+    busy = busyDepth > 0;
+  }
   void ShowProgress(int percent) override { progress << percent; }
   void BringToFront() override { ++fronts; }
+  void OfferCancel(bool offered) override { cancelOffers << offered; }
+  bool CancelRequested() override { return cancelAfter >= 0 && cancelChecks++ >= cancelAfter; }
 };

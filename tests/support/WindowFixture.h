@@ -1,6 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -39,4 +44,11 @@ struct WindowFixture {
     EXPECT_NE(control, nullptr) << "no control " << name;
     return control;
   }
+
+  // What a user does with the controls, and what the status line says.
+  QString Status() const { return Find<QLabel>("StatusLine")->text(); }
+  void Click(const char* button) const { Find<QPushButton>(button)->click(); }
+  void Type(const char* edit, const QString& text) const { Find<QLineEdit>(edit)->setText(text); }
+  void Choose(const char* list, int index) const { Find<QComboBox>(list)->setCurrentIndex(index); }
+  void Tick(const char* box, bool on) const { Find<QCheckBox>(box)->setChecked(on); }
 };

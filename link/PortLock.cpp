@@ -1,0 +1,94 @@
+#include "link/PortLock.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "link/RegularFile.h"
+
+namespace osd::link {
+
+namespace {
+
+// The owner's process number: the first line as whitespace-padded decimal
+// (the "%10d\n" of terminal programs, Qt's lock files start the same way);
+// 0 when the file is missing or says something else.
+pid_t OwnerOf(const QString& path) {
+  QFile file(path);  // a FIFO of that name must not hang us
+  if (!OpenRegularFile(file)) return 0;
+  bool ok = false;
+  const long pid = file.readLine(64).trimmed().toLong(&ok);
+  return ok && pid > 0 ? static_cast<pid_t>(pid) : 0;
+}
+
+bool IsAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+enum class Made { Ours, Taken, Failed };
+
+Made MakeOwnFile(const QString& path) {
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return errno == EEXIST ? Made::Taken : Made::Failed;
+  const QByteArray text = QByteArray::number(::getpid()).rightJustified(10, ' ') + '\n';
+  const bool written = ::write(fd, text.constData(), text.size()) == text.size();
+  ::close(fd);
+  if (written) return Made::Ours;
+  ::unlink(QFile::encodeName(path).constData());
+  return Made::Failed;
+}
+
+}  // namespace
+
+PortLock::PortLock(QStringList folders) : folders_(std::move(folders)) {}
+
+QStringList PortLock::SystemLockFolders() {
+  QStringList folders{QStringLiteral("/run/lock")};
+  const QString var = QStringLiteral("/var/lock");
+  if (QFileInfo(var).canonicalFilePath() != QFileInfo(folders.first()).canonicalFilePath()) folders << var;
+  return folders;
+}
+
+QString PortLock::FileName(const QString& device) {
+  const QFileInfo info(device);
+  const QString real = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+  const QString dev = QStringLiteral("/dev/");
+  QString name = real.startsWith(dev) ? real.mid(dev.size()) : QFileInfo(real).fileName();
+  return QStringLiteral("LCK..") + name.replace(QLatin1Char('/'), QLatin1Char('_'));
+}
+
+bool PortLock::Take(const QString& device) {
+  Release();
+  const QString name = FileName(device);
+  QStringList paths;
+  for (const QString& folder : folders_) paths << QDir(folder).filePath(name);
+  for (const QString& path : paths) {
+    const pid_t owner = OwnerOf(path);
+    if (owner > 0 && IsAlive(owner)) return false;
+  }
+  for (const QString& path : paths) ::unlink(QFile::encodeName(path).constData());  // left by the dead
+  for (const QString& path : paths) {
+    switch (MakeOwnFile(path)) {
+      case Made::Ours:
+        held_ = path;
+        return true;
+      case Made::Taken:  // by another program, just now
+        return false;
+      case Made::Failed:
+        break;
+    }
+  }
+  return true;
+}
+
+void PortLock::Release() {
+  if (held_.isEmpty()) return;
+  if (OwnerOf(held_) == ::getpid()) ::unlink(QFile::encodeName(held_).constData());
+  held_.clear();
+}
+
+}  // namespace osd::link
