@@ -10,26 +10,6 @@ namespace osd::link {
 // result means there is no such port.
 using PortResolver = std::function<QString(const QString& portName)>;
 
-// The serial devices the system reports, USB adapters (ttyUSB*, ttyACM*)
-// first, then the others (ttyS*), each group in name order, without the
-// kernel's consoles. Read from sysfs directly: a terminal with a device
-// behind it is a serial port, except the 8250 driver's names for ports that
-// are not there. (Listing through udev takes thousands of system calls, tens
-// of milliseconds.)
-QStringList SystemSerialPorts();
-// The serial ports of the terminal class folder given (/sys/class/tty) as
-// paths in deviceFolder (/dev), in the same order, consoles included.
-QStringList SerialPortsIn(const QString& ttyClassFolder, const QString& deviceFolder);
-
-// The kernel's consoles as device paths: /dev/console, /dev/tty0, the names
-// in activeConsoles (the text of /sys/class/tty/console/active) and those of
-// the plain console= options of kernelCommandLine (/proc/cmdline).
-QStringList ConsoleDevices(const QString& activeConsoles, const QString& kernelCommandLine);
-
-// ports without those that are consoles: a frame written there would land on
-// the system's console (often the first serial port of a virtual machine).
-QStringList WithoutConsoles(const QStringList& ports, const QStringList& consoles);
-
 // COMn names a file or symlink "COMn" in folder when there is one (so a link
 // maps a port without root), otherwise the n-th of the system's ports, which
 // are only listed when needed.
@@ -37,10 +17,10 @@ QString ResolvePortName(const QString& portName, const QString& folder,
                         const std::function<QStringList()>& systemPorts);
 
 // The map a user's run works with: folder is the working folder at start-up.
-// Listing the system's ports costs milliseconds, and a device search opens
-// sixteen ports, so the list is taken at most once per user action: the
-// first resolution after StartAction lists the ports, later ones reuse that
-// list. The folder is looked at on every resolution.
+// Listing the system's ports costs dozens of system calls, and a device
+// search opens sixteen ports, so the list is taken at most once per user
+// action: the first resolution after StartAction lists the ports, later ones
+// reuse that list. The folder is looked at on every resolution.
 class PortMap {
  public:
   // An empty listSystemPorts lists the ports the system reports.

@@ -16,6 +16,7 @@
 #include "PseudoTerminal.h"
 #include "link/Frame.h"
 #include "link/SerialLink.h"
+#include "link/SystemPorts.h"
 
 using namespace osd::link;
 
@@ -328,26 +329,31 @@ TEST(PortMap, TheSystemsPortsAreTheTerminalsWithADeviceBehindThem) {
   QTemporaryDir root;
   const QDir sys(root.path());
   const QString dev = root.filePath("dev");
-  sys.mkpath("class");
-  // A terminal of the class folder, with the driver of the device behind it
-  // (none: no device).
-  const auto add = [&](const QString& name, const QString& driver) {
-    sys.mkpath("class/" + name);
-    if (driver.isEmpty()) return;
-    sys.mkpath("devices/" + name);
-    sys.mkpath("drivers/" + driver);
-    ASSERT_TRUE(QFile::link(sys.filePath("drivers/" + driver), sys.filePath("devices/" + name + "/driver")));
-    ASSERT_TRUE(QFile::link(sys.filePath("devices/" + name), sys.filePath("class/" + name + "/device")));
+  sys.mkpath("class/tty");
+  // An entry of the terminal class folder leads to its device's folder, which
+  // has a type when the port belongs to the serial core.
+  const auto add = [&](const QString& name, const QString& device, const QByteArray& type = {}) {
+    const QString folder = sys.filePath("devices/" + device + "/tty/" + name);
+    sys.mkpath(folder);
+    ASSERT_TRUE(QFile::link(folder, sys.filePath("class/tty/" + name)));
+    QFile file(folder + "/type");
+    if (type.isEmpty()) return;
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(type) == type.size());
   };
-  add("ttyUSB1", "pl2303");
-  add("ttyUSB0", "ftdi_sio");
-  add("ttyACM0", "cdc_acm");
-  add("ttyS0", "serial");
-  add("ttyS3", "serial8250");  // a name the 8250 driver makes for a port that is not there
-  add("tty5", "");
-  add("rfcomm0", "");
-  EXPECT_EQ(SerialPortsIn(sys.filePath("class"), dev),
-            QStringList({dev + "/ttyACM0", dev + "/ttyUSB0", dev + "/ttyUSB1", dev + "/ttyS0", dev + "/rfcomm0"}));
+  add("ttyUSB1", "pci0000:00/usb1/1-2/1-2:1.0/ttyUSB1");
+  add("ttyUSB0", "pci0000:00/usb1/1-1/1-1:1.0/ttyUSB0");
+  add("ttyACM0", "pci0000:00/usb1/1-3/1-3:1.0");
+  add("ttyS0", "pnp0/00:04/00:04:0", "4\n");
+  add("ttyS12", "platform/serial8250/serial8250:0.12", "4\n");
+  add("ttyS3", "platform/serial8250/serial8250:0.3", "0\n");  // no hardware answers there
+  add("tty5", "virtual");
+  add("console", "virtual");
+  add("ttyprintk", "virtual");
+  add("rfcomm0", "virtual");
+  EXPECT_EQ(SerialPortsIn(sys.filePath("class/tty"), dev),
+            QStringList({dev + "/ttyACM0", dev + "/ttyUSB0", dev + "/ttyUSB1", dev + "/ttyS0", dev + "/ttyS12",
+                         dev + "/rfcomm0"}));
+  EXPECT_EQ(SerialPortsIn(sys.filePath("no-such-folder"), dev), QStringList());
 }
 
 TEST(PortMap, TheKernelsConsolesAreNoPortOfTheList) {
