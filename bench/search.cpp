@@ -81,6 +81,9 @@ struct Scenario {
 void TimeSearch(app::MainWindow& window, const QString& expected, double waitsMs, Scenario& scenario) {
   auto* search = window.findChild<QPushButton*>(QStringLiteral("BtnSearchCmd"));
   auto* status = window.findChild<QLabel*>(QStringLiteral("StatusLine"));
+  // A user's click comes from an idle event loop: what the last search
+  // changed in the window has been painted by then.
+  QCoreApplication::processEvents();
   QElapsedTimer timer;
   timer.start();
   search->click();
