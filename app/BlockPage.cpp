@@ -14,6 +14,7 @@
 #include "app/ClickableLineEdit.h"
 #include "app/ControlFactory.h"
 #include "app/ItemLists.h"
+#include "app/MeasuredWhenShown.h"
 #include "blocks/BlockCommand.h"
 #include "blocks/BlockInit.h"
 #include "blocks/BlockSaveLoad.h"
@@ -60,7 +61,7 @@ AttributeControls AttributeGroup(const QString& title, int n) {
 }
 
 QWidget* SubPage(const char* name) {
-  auto* page = new QWidget;
+  auto* page = new MeasuredWhenShown<QWidget>;
   page->setObjectName(QLatin1String(name));
   return page;
 }

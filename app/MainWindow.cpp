@@ -18,6 +18,7 @@
 #include "app/BlockPage.h"
 #include "app/ControlPage.h"
 #include "app/ImagePage.h"
+#include "app/MeasuredWhenShown.h"
 #include "app/ParameterGroup.h"
 #include "app/ProtocolRecord.h"
 #include "app/StatusLine.h"
@@ -44,10 +45,12 @@ constexpr int kWhite = 1;
 }  // namespace
 
 MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
-    : QMainWindow(parent), appDirectory_(std::move(setup.appDirectory)), port_(setup.port) {
+    : QMainWindow(parent),
+      appDirectory_(std::move(setup.appDirectory)),
+      portMap_(std::make_unique<link::PortMap>(appDirectory_, std::move(setup.systemPorts))),
+      port_(setup.port) {
   if (!port_) {
-    ownPort_ = std::make_unique<link::SerialLink>(setup.resolver ? setup.resolver
-                                                                 : link::FolderThenSystemPorts(appDirectory_));
+    ownPort_ = std::make_unique<link::SerialLink>(portMap_->Resolver());
     port_ = ownPort_.get();
   }
   BuildFrame();
@@ -58,8 +61,8 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     desktop_ = ownDesktop_.get();
   }
   record_ = new ProtocolRecord;
-  runtime_ = std::make_unique<WindowRuntime>(*port_, *statusLine_, *record_, *desktop_, appDirectory_);
-  BuildRegions(std::move(setup.resolver));
+  runtime_ = std::make_unique<WindowRuntime>(*port_, *portMap_, *statusLine_, *record_, *desktop_, appDirectory_);
+  BuildRegions();
   RunStartup();
 }
 
@@ -114,7 +117,7 @@ void MainWindow::BuildStatusBar() {
 }
 
 // The groups and the record on the left, the overlay pages on the right.
-void MainWindow::BuildRegions(link::PortResolver resolver) {
+void MainWindow::BuildRegions() {
   auto* central = new QWidget;
   auto* columns = new QHBoxLayout(central);
   columns->setContentsMargins(4, 4, 4, 0);
@@ -122,7 +125,7 @@ void MainWindow::BuildRegions(link::PortResolver resolver) {
 
   auto* left = new QVBoxLayout;
   left->setSpacing(4);
-  systemControl_ = new SystemControlGroup(*runtime_, std::move(resolver));
+  systemControl_ = new SystemControlGroup(*runtime_, *portMap_);
   runtime_->ReadChoicesFrom(*systemControl_);
   auto* parameters = new ParameterGroup(*runtime_);
   systemControl_->setFixedWidth(kLeftColumnWidth);
@@ -138,13 +141,14 @@ void MainWindow::BuildRegions(link::PortResolver resolver) {
 QTabWidget* MainWindow::BuildPages() {
   auto* pages = new QTabWidget;
   pages->setObjectName(QStringLiteral("PageOsd"));
-  imagePage_ = new ImagePage(*runtime_);
+  imagePage_ = new MeasuredWhenShown<ImagePage>(*runtime_);
   const auto previewListChanged = [image = imagePage_] { image->ComboImageSelectChange(); };
-  auto* control = new ControlPage(*runtime_, previewListChanged);
-  auto* user = new UserPage(*runtime_, {[control] { control->ClearWholeScreen(); }, previewListChanged});
+  auto* control = new MeasuredWhenShown<ControlPage>(*runtime_, previewListChanged);
+  auto* user =
+      new MeasuredWhenShown<UserPage>(*runtime_, {[control] { control->ClearWholeScreen(); }, previewListChanged});
   // A doubled "&" in a tab caption shows as one "&".
-  pages->addTab(new BlockPage(*runtime_), QStringLiteral("日期&&时间叠加"));
-  pages->addTab(new StringPage(*runtime_), QStringLiteral("字符串叠加"));
+  pages->addTab(new MeasuredWhenShown<BlockPage>(*runtime_), QStringLiteral("日期&&时间叠加"));
+  pages->addTab(new MeasuredWhenShown<StringPage>(*runtime_), QStringLiteral("字符串叠加"));
   pages->addTab(imagePage_, QStringLiteral("图象&&光标叠加"));
   pages->addTab(control, QStringLiteral("控制叠加"));
   pages->addTab(user, QStringLiteral("其他应用&&演示"));

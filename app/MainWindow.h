@@ -1,6 +1,8 @@
 #pragma once
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "command/Desktop.h"
@@ -21,14 +23,14 @@ class SystemControlGroup;
 class WindowDesktop;
 class WindowRuntime;
 
-// What the window is started with. Tests inject a port, a resolver for the
-// port list's hints and their own desktop (which then answers every dialog
-// and box); a user's start-up passes only the folder.
+// What the window is started with. Tests inject a port, the system's serial
+// ports and their own desktop (which then answers every dialog and box); a
+// user's start-up passes only the folder.
 struct WindowSetup {
   QString appDirectory;
-  link::Port* port = nullptr;           // nullptr: the window's own SerialLink
-  link::PortResolver resolver;          // empty: the folder first, then the system's ports
-  command::Desktop* desktop = nullptr;  // nullptr: the real dialogs and boxes
+  link::Port* port = nullptr;                // nullptr: the window's own SerialLink
+  std::function<QStringList()> systemPorts;  // empty: the ports the system reports
+  command::Desktop* desktop = nullptr;       // nullptr: the real dialogs and boxes
 };
 
 // The one main window: its title and size, the groups " 系统控制 " and
@@ -56,7 +58,7 @@ class MainWindow : public QMainWindow {
  private:
   void BuildFrame();
   void BuildStatusBar();
-  void BuildRegions(link::PortResolver resolver);
+  void BuildRegions();
   QTabWidget* BuildPages();
 
   // Start-up, in order; each failure requests termination.
@@ -66,6 +68,7 @@ class MainWindow : public QMainWindow {
   void FailStartup(const QString& message);
 
   QString appDirectory_;
+  std::unique_ptr<link::PortMap> portMap_;
   std::unique_ptr<link::Port> ownPort_;
   link::Port* port_ = nullptr;
   std::unique_ptr<WindowDesktop> ownDesktop_;

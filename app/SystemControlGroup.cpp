@@ -28,8 +28,8 @@ QStringList ItemTexts(const QComboBox* list) {
 
 }  // namespace
 
-SystemControlGroup::SystemControlGroup(PageContext& context, link::PortResolver resolver)
-    : QGroupBox(QStringLiteral(" 系统控制 ")), context_(context), resolver_(std::move(resolver)) {
+SystemControlGroup::SystemControlGroup(PageContext& context, link::PortMap& portMap)
+    : QGroupBox(QStringLiteral(" 系统控制 ")), context_(context), portMap_(portMap) {
   setObjectName(QStringLiteral("GroupControl"));
   Build();
   connect(BtnSearchCmd, &QPushButton::clicked, this, &SystemControlGroup::BtnSearchCmdClick);
@@ -84,7 +84,6 @@ void SystemControlGroup::Build() {
   }
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
-  RefreshPortHints();
 }
 
 QString SystemControlGroup::PortName() const { return UartPort->currentText(); }
@@ -94,17 +93,9 @@ int SystemControlGroup::Rate() const { return text::IntegerText(UartBaud->curren
 int SystemControlGroup::MemoryCapacity() const { return ComboType->currentIndex(); }
 
 void SystemControlGroup::RefreshPortHints() {
-  // Without an injected resolver, list the system's ports once for all items.
-  QStringList systemPorts;
-  bool listed = false;
-  const auto systemList = [&] {
-    if (!listed) systemPorts = link::SystemSerialPorts(), listed = true;
-    return systemPorts;
-  };
+  portMap_.StartAction();
   for (int i = 0; i < UartPort->count(); ++i) {
-    const QString name = UartPort->itemText(i);
-    const QString device =
-        resolver_ ? resolver_(name) : link::ResolvePortName(name, context_.AppDirectory(), systemList);
+    const QString device = portMap_.Resolve(UartPort->itemText(i));
     UartPort->setItemData(i, device.isEmpty() ? QStringLiteral("没有对应的串口设备") : device, Qt::ToolTipRole);
   }
 }

@@ -18,9 +18,9 @@ class SystemControlGroup : public QGroupBox {
   Q_OBJECT
 
  public:
-  // resolver maps the port items to devices for their hints; empty: the
-  // working folder first, then the system's ports.
-  SystemControlGroup(PageContext& context, link::PortResolver resolver);
+  // portMap gives each port item its device, shown as the item's hint when
+  // the list opens.
+  SystemControlGroup(PageContext& context, link::PortMap& portMap);
 
   QString PortName() const;
   int Rate() const;  // 0 when the rate item is not a number
@@ -41,7 +41,7 @@ class SystemControlGroup : public QGroupBox {
   void DownloadFont(memory::FontTarget target);
 
   PageContext& context_;
-  link::PortResolver resolver_;
+  link::PortMap& portMap_;
 
   QComboBox* UartPort = nullptr;
   QComboBox* UartBaud = nullptr;

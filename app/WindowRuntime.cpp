@@ -4,10 +4,10 @@
 
 namespace osd::app {
 
-WindowRuntime::WindowRuntime(link::Port& port, command::StatusSink& status, command::LogSink& log,
-                             command::Desktop& desktop, QString appDirectory)
+WindowRuntime::WindowRuntime(link::Port& port, link::PortMap& portMap, command::StatusSink& status,
+                             command::LogSink& log, command::Desktop& desktop, QString appDirectory)
     : port_(port),
-      frames_(std::make_unique<link::FrameBuffer>()),
+      portMap_(portMap),
       status_(status),
       log_(log),
       desktop_(desktop),
@@ -16,6 +16,9 @@ WindowRuntime::WindowRuntime(link::Port& port, command::StatusSink& status, comm
 WindowRuntime::~WindowRuntime() = default;
 
 command::Bench WindowRuntime::MakeBench() {
+  portMap_.StartAction();
+  // A megabyte the first picture does not need.
+  if (!frames_) frames_ = std::make_unique<link::FrameBuffer>();
   return command::Bench{port_, *frames_, status_, log_, desktop_, choices_->PortName(), choices_->Rate()};
 }
 

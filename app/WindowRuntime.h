@@ -3,6 +3,7 @@
 
 #include "app/PageContext.h"
 #include "link/FrameBuffer.h"
+#include "link/PortMap.h"
 
 namespace osd::app {
 
@@ -10,11 +11,12 @@ class SystemControlGroup;
 
 // The context the window gives its pages: its one link and frame buffer, its
 // status line, record and desktop, and the choices of the system-control
-// group, read when an action starts.
+// group, read when an action starts. Every action starts by making its
+// bench, which also lets the port map list the system's ports afresh.
 class WindowRuntime final : public PageContext {
  public:
-  WindowRuntime(link::Port& port, command::StatusSink& status, command::LogSink& log, command::Desktop& desktop,
-                QString appDirectory);
+  WindowRuntime(link::Port& port, link::PortMap& portMap, command::StatusSink& status, command::LogSink& log,
+                command::Desktop& desktop, QString appDirectory);
   ~WindowRuntime() override;
 
   // The group whose port, rate and memory size the actions use. Set once,
@@ -28,7 +30,8 @@ class WindowRuntime final : public PageContext {
 
  private:
   link::Port& port_;
-  std::unique_ptr<link::FrameBuffer> frames_;
+  link::PortMap& portMap_;
+  std::unique_ptr<link::FrameBuffer> frames_;  // made by the first action
   command::StatusSink& status_;
   command::LogSink& log_;
   command::Desktop& desktop_;

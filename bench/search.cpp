@@ -1,95 +1,147 @@
-// Times the device search beside the waits it is made of: a search over 16
-// absent ports, and one that finds the chip on the last rate of COM16.
+// Times the device search as a user runs it: the main window, started in a
+// folder of its own, searches with its own serial link and port map, so the
+// system's serial ports are listed as in a user's run; the only COMn link in
+// the folder is the simulator's COM16, when there is one. Each search is set
+// beside the waits it is made of: the drain of each port that opens, the
+// rate-change waits, the probe waits and the pauses between ports.
 //
-//   build/bench/bench_search [runs]
+//   build/bench/bench_search [runs (5)]
 //
-// Prints the median of the runs (3 by default) and its ratio to the waits.
-#include <QStringList>
-#include <algorithm>
-#include <chrono>
+// Which ports open is found out once beforehand (every opened port without a
+// chip adds its drain and eight probe waits). QT_QPA_PLATFORM is offscreen
+// unless set.
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <cstdio>
-#include <memory>
-#include <vector>
+#include <cstdlib>
+#include <optional>
 
-#include "QuietDesktop.h"
-#include "chip/DeviceSearch.h"
+#include "Figures.h"
+#include "app/AppDirectory.h"
+#include "app/MainWindow.h"
 #include "link/SerialLink.h"
 #include "sim/SimulatorHost.h"
 
-using namespace osd::link;
-using namespace osd::command;
-using namespace osd::chip;
-using namespace osd::sim;
+using namespace osd;
 
 namespace {
 
-const QStringList kRates{"9600", "19200", "38400", "57600", "115200", "230400", "345600", "460800"};
-constexpr int kChipRate = 460800;
+constexpr double kGoal = 1.03;
+constexpr int kPorts = 16;
+constexpr int kRates = 8;
+constexpr int kChipRate = 460800;  // the last rate of the list
 
-// What the search's own waits add up to, in milliseconds.
+// The waits a search is made of, in milliseconds.
 constexpr double kPortPauseMs = 1.0;
-constexpr double kDrainMs = 100.0;
+constexpr double kDrainMs = link::SerialLink::kReadTimeoutMs;
 constexpr double kRateChangeMs = 2.0;
-constexpr double kProbeWaitMs = 100.0;
+constexpr double kProbeWaitMs = link::SerialLink::kReadTimeoutMs;
 
-QStringList Ports() {
-  QStringList ports;
-  for (int n = 1; n <= 16; ++n) ports << QStringLiteral("COM%1").arg(n);
-  return ports;
+const QString kSearchFailed = QStringLiteral("搜索失败：请检查产品是否正确连接到计算机串口");
+const QString kSearchFound = QStringLiteral("搜索成功：产品型号、串口号和通信速率已自动匹配");
+
+QString PortName(int n) { return QStringLiteral("COM%1").arg(n); }
+
+// Which of COM1..COM16 open, with the port map a user's run has.
+std::vector<bool> PortsThatOpen(const QString& folder) {
+  link::PortMap ports(folder);
+  link::SerialLink probe(ports.Resolver());
+  std::vector<bool> opens;
+  for (int n = 1; n <= kPorts; ++n) {
+    opens.push_back(probe.OpenPort(PortName(n), 9600));
+    probe.ClosePort();
+  }
+  return opens;
 }
 
-class NullSinks : public StatusSink, public LogSink {
- public:
-  void ShowStatus(const QString& text) override { last = text; }
-  void LogBytes(const QString&, int, const uint8_t*) override {}
-  QString last;
+// The waits of a search that finds the chip at the last rate of chipPort
+// (1-based), or finds nothing when there is none.
+double MandatedWaitsMs(const std::vector<bool>& opens, std::optional<int> chipPort) {
+  double waits = 0;
+  for (int n = 1; n <= kPorts; ++n) {
+    if (chipPort == n) return waits + kDrainMs + kRates * kRateChangeMs + (kRates - 1) * kProbeWaitMs;
+    if (opens[n - 1]) waits += kDrainMs + kRates * (kRateChangeMs + kProbeWaitMs);
+    waits += kPortPauseMs;
+  }
+  return waits;
+}
+
+struct Scenario {
+  const char* name;
+  const char* title;
+  std::vector<double> ms, ratios;
 };
 
-double MedianMs(int runs, const PortResolver& resolver, bool expectFound) {
-  auto frames = std::make_unique<FrameBuffer>();
-  SerialLink link(resolver);
-  NullSinks sinks;
-  QuietDesktop desktop;
-  Bench bench{link, *frames, sinks, sinks, desktop, QStringLiteral("COM1"), 9600};
-  std::vector<double> times;
-  for (int r = 0; r < runs; ++r) {
-    const auto start = std::chrono::steady_clock::now();
-    const auto found = SearchDevice(bench, Ports(), kRates);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    if (found.has_value() != expectFound) {
-      std::fprintf(stderr, "unexpected outcome: %s\n", qPrintable(sinks.last));
-      std::exit(1);
-    }
-    times.push_back(took.count());
+// Clicks the window's search button once; exits when the outcome is not the
+// expected one.
+void TimeSearch(app::MainWindow& window, const QString& expected, double waitsMs, Scenario& scenario) {
+  auto* search = window.findChild<QPushButton*>(QStringLiteral("BtnSearchCmd"));
+  auto* status = window.findChild<QLabel*>(QStringLiteral("StatusLine"));
+  // A user's click comes from an idle event loop: what the last search
+  // changed in the window has been painted by then.
+  QCoreApplication::processEvents();
+  QElapsedTimer timer;
+  timer.start();
+  search->click();
+  const double ms = timer.nsecsElapsed() / 1e6;
+  if (status->text() != expected) {
+    std::fprintf(stderr, "%s: unexpected outcome \"%s\"\n", scenario.name, qPrintable(status->text()));
+    std::exit(1);
   }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  scenario.ms.push_back(ms);
+  scenario.ratios.push_back(ms / waitsMs);
 }
 
-void Report(const char* name, double measuredMs, double waitsMs) {
-  std::printf("%-34s %8.1f ms   waits %8.1f ms   ratio %.3f\n", name, measuredMs, waitsMs, measuredMs / waitsMs);
+void Print(const Scenario& s, double waitsMs) {
+  std::printf("%s (waits %.1f ms):\n", s.title, waitsMs);
+  PrintSpread("search", SpreadOf(s.ms), "ms");
+  PrintSpread("search / waits", SpreadOf(s.ratios), "");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
-  const PortResolver noPorts = [](const QString&) { return QString(); };
-  Report("16 absent ports", MedianMs(runs, noPorts, false), 16 * kPortPauseMs);
+  QTemporaryDir folder;
+  const QString appDirectory = app::AppDirectoryFrom(folder.path());
+  const std::vector<bool> opens = PortsThatOpen(appDirectory);
+  std::printf("ports that open without the simulator:");
+  for (int n = 1; n <= kPorts; ++n)
+    if (opens[n - 1]) std::printf(" COM%d", n);
+  std::printf("\n%d searches of each kind\n", runs);
 
-  SimulatorOptions options;
-  options.chip.probeRate = kChipRate;
-  SimulatorHost chip(options);
-  if (!chip.ok()) {
-    std::fprintf(stderr, "no simulator: %s\n", qPrintable(chip.error()));
-    return 1;
+  app::MainWindow window(app::WindowSetup{appDirectory, nullptr, {}, nullptr});
+  Scenario none{"search_no_chip", "no chip", {}, {}};
+  Scenario chip{"search_chip_com16", "chip on COM16 at 460800", {}, {}};
+  const double noneWaits = MandatedWaitsMs(opens, std::nullopt);
+  const double chipWaits = MandatedWaitsMs(opens, kPorts);
+  {
+    sim::SimulatorOptions options;
+    options.chip.probeRate = kChipRate;
+    options.linkName = PortName(kPorts);
+    options.linkFolder = folder.path();
+    // The chip comes and goes between the searches, as a user plugs it in:
+    // alternate the two kinds so that neither always runs on a warmer cache.
+    for (int r = 0; r < runs; ++r) {
+      TimeSearch(window, kSearchFailed, noneWaits, none);
+      sim::SimulatorHost host(options);
+      if (!host.ok()) {
+        std::fprintf(stderr, "no simulator: %s\n", qPrintable(host.error()));
+        return 1;
+      }
+      TimeSearch(window, kSearchFound, chipWaits, chip);
+    }
   }
-  const QString chipPath = chip.devicePath();
-  const PortResolver chipOnCom16 = [chipPath](const QString& name) {
-    return name == QLatin1String("COM16") ? chipPath : QString();
-  };
-  const double waits = 15 * kPortPauseMs + kDrainMs + kRates.size() * kRateChangeMs + (kRates.size() - 1) * kProbeWaitMs;
-  Report("chip on COM16 at the last rate", MedianMs(runs, chipOnCom16, true), waits);
+  Print(none, noneWaits);
+  Print(chip, chipWaits);
+  PrintGoal(none.name, SpreadOf(none.ratios).median, kGoal);
+  PrintGoal(chip.name, SpreadOf(chip.ratios).median, kGoal);
   return 0;
 }

@@ -36,8 +36,10 @@ class Port {
   virtual bool SetBaudRate(int rate) = 0;
   // Restores the settings the port had before and closes it. Safe when closed.
   virtual void ClosePort() = 0;
-  // Returns after n bytes or the 100 ms read time-out with what arrived (0..n);
-  // at once on a lost line.
+  // Returns after n bytes or the 100 ms read time-out, counted from the call,
+  // with what arrived (0..n); at once on a lost line. Bytes that arrived
+  // beyond n are kept for the next read of the same opening, never handed to
+  // another.
   virtual int PortRead(uint8_t* buffer, int n) = 0;
   // Returns once the bytes are handed to the driver, with the count written:
   // short when the line is lost or the bytes cannot be handed over within

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace osd::link {
 
@@ -9,27 +10,35 @@ namespace osd::link {
 // result means there is no such port.
 using PortResolver = std::function<QString(const QString& portName)>;
 
-// The serial devices the system reports, USB adapters (ttyUSB*, ttyACM*)
-// first, then the others (ttyS*), each group in name order, without the
-// kernel's consoles.
-QStringList SystemSerialPorts();
-
-// The kernel's consoles as device paths: /dev/console, /dev/tty0, the names
-// in activeConsoles (the text of /sys/class/tty/console/active) and those of
-// the plain console= options of kernelCommandLine (/proc/cmdline).
-QStringList ConsoleDevices(const QString& activeConsoles, const QString& kernelCommandLine);
-
-// ports without those that are consoles: a frame written there would land on
-// the system's console (often the first serial port of a virtual machine).
-QStringList WithoutConsoles(const QStringList& ports, const QStringList& consoles);
-
 // COMn names a file or symlink "COMn" in folder when there is one (so a link
 // maps a port without root), otherwise the n-th of the system's ports, which
 // are only listed when needed.
 QString ResolvePortName(const QString& portName, const QString& folder,
                         const std::function<QStringList()>& systemPorts);
 
-// The resolver a user runs with: folder is the working folder at start-up.
-PortResolver FolderThenSystemPorts(const QString& folder);
+// The map a user's run works with: folder is the working folder at start-up.
+// Listing the system's ports costs dozens of system calls, and a device
+// search opens sixteen ports, so the list is taken at most once per user
+// action: the first resolution after StartAction lists the ports, later ones
+// reuse that list. The folder is looked at on every resolution.
+class PortMap {
+ public:
+  // An empty listSystemPorts lists the ports the system reports.
+  explicit PortMap(QString folder, std::function<QStringList()> listSystemPorts = {});
+
+  // A new action begins: an adapter plugged in or removed since the last one
+  // is seen by the next resolution.
+  void StartAction() { systemPorts_.reset(); }
+  QString Resolve(const QString& portName);
+  // Resolve as a resolver for the link; the map must outlive it.
+  PortResolver Resolver() {
+    return [this](const QString& portName) { return Resolve(portName); };
+  }
+
+ private:
+  QString folder_;
+  std::function<QStringList()> listSystemPorts_;
+  std::optional<QStringList> systemPorts_;
+};
 
 }  // namespace osd::link

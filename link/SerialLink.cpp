@@ -12,7 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 
 #include "link/PreciseDelay.h"
 
@@ -148,6 +150,7 @@ bool SerialLink::OpenPort(const QString& name, int rate) {
   const int64_t drainUntil = SteadyMs() + kDrainBoundMs;
   while (PortRead(scratch, kDrainChunk) > 0 && SteadyMs() < drainUntil) {
   }
+  DiscardReadAhead();
   lastFailure_ = {};
   return true;
 }
@@ -195,31 +198,43 @@ void SerialLink::CloseDevice() {
   ::close(fd_);  // also releases the flock
   fd_ = -1;
   lineLost_ = outputStuck_ = false;
+  DiscardReadAhead();
+}
+
+void SerialLink::DiscardReadAhead() { readAheadBegin_ = readAheadEnd_ = 0; }
+
+int SerialLink::TakeReadAhead(uint8_t* buffer, int n) {
+  const int count = std::min(n, readAheadEnd_ - readAheadBegin_);
+  std::memcpy(buffer, readAhead_.data() + readAheadBegin_, count);
+  readAheadBegin_ += count;
+  return count;
 }
 
 int SerialLink::PortRead(uint8_t* buffer, int n) {
   if (fd_ < 0 || n <= 0 || lineLost_) return 0;
   const int64_t deadline = SteadyMs() + kReadTimeoutMs;
-  int got = 0;
-  bool hungUp = false;
+  int got = TakeReadAhead(buffer, n);
   while (got < n) {
-    const ssize_t r = ::read(fd_, buffer + got, n - got);
+    // Only reached with the read-ahead used up. Wait before reading: a reply
+    // is seldom there yet when its read begins.
+    pollfd p{fd_, POLLIN, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>(std::max<int64_t>(deadline - SteadyMs(), 0)));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;  // time-out
+    const ssize_t r = ::read(fd_, readAhead_.data(), readAhead_.size());
     if (r > 0) {
-      got += static_cast<int>(r);
+      readAheadBegin_ = 0;
+      readAheadEnd_ = static_cast<int>(r);
+      got += TakeReadAhead(buffer + got, n - got);
       continue;
     }
-    // A hung-up line keeps reading as empty at once: once poll has said so,
-    // the read after it took whatever was still queued.
-    if (hungUp || IsLineError(r)) {
+    // A hung-up line stays ready and reads as empty: the reads before took
+    // whatever was still queued.
+    if (IsLineGone(p.revents) || IsLineError(r)) {
       lineLost_ = true;
       break;
     }
-    const int64_t left = deadline - SteadyMs();
-    if (left <= 0) break;
-    pollfd p{fd_, POLLIN, 0};
-    const int ready = ::poll(&p, 1, static_cast<int>(left));
-    if (ready == 0) break;
-    hungUp = ready > 0 && IsLineGone(p.revents);
+    if (SteadyMs() >= deadline) break;
   }
   return got;
 }

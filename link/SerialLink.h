@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 
 #include "link/Port.h"
@@ -16,6 +17,11 @@ namespace osd::link {
 // (PortLock) is taken. A port whose flock and lock file are free is ours even
 // when a program that died left its TIOCEXCL mark. Modem-line calls that a
 // pseudo-terminal refuses are ignored.
+//
+// Reads wait for the line, take what it has in one system call and keep the
+// bytes beyond the count asked for, so a reply read byte by byte costs one
+// wait and one read, not a read per byte. Those bytes belong to this opening
+// only: OpenPort and ClosePort discard them.
 class SerialLink : public Port {
  public:
   explicit SerialLink(PortResolver resolver, QStringList lockFolders = PortLock::SystemLockFolders());
@@ -41,6 +47,8 @@ class SerialLink : public Port {
   bool ApplyWorking(bool waitForOutput);
   void ReleaseDevice();
   void CloseDevice();
+  int TakeReadAhead(uint8_t* buffer, int n);
+  void DiscardReadAhead();
 
   PortResolver resolver_;
   PortLock lock_;
@@ -50,6 +58,11 @@ class SerialLink : public Port {
   OpenFailure lastFailure_;
   bool lineLost_ = false;
   bool outputStuck_ = false;  // a write gave up with bytes not handed over
+
+  // Bytes read from the line and not yet handed out: [readAheadBegin_, readAheadEnd_).
+  std::array<uint8_t, 4096> readAhead_{};
+  int readAheadBegin_ = 0;
+  int readAheadEnd_ = 0;
 };
 
 // What a system error met while opening device means to the user. For a

@@ -74,7 +74,8 @@ std::vector<Answer> ChipSimulator::Receive(std::span<const uint8_t> bytes, int l
 }
 
 Answer ChipSimulator::TakeFrame(const std::vector<uint8_t>& frame) {
-  state_.frames.push_back(frame);
+  state_.lastFrame = frame;
+  if (config_.keepFrames) state_.frames.push_back(frame);
   const int command = ++state_.commandCount;
   const uint8_t code = FrameReceiver::CodeOf(frame);
   const Payload payload(frame.data() + 4, frame.size() - link::frame::kOverhead);

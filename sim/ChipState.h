@@ -136,7 +136,8 @@ struct ChipState : ScreenState {
   uint8_t lastControl = 0;  // payload of the last one-byte system control
 
   int commandCount = 0;                       // frames taken, probes not counted
-  std::vector<std::vector<uint8_t>> frames;   // every frame taken, in order
+  std::vector<uint8_t> lastFrame;             // the latest frame taken
+  std::vector<std::vector<uint8_t>> frames;   // every frame taken, in order, when kept
 };
 
 }  // namespace osd::sim

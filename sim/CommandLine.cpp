@@ -75,7 +75,8 @@ Parsed ParseCommandLine(const QStringList& arguments, SimulatorOptions& options,
   const QCommandLineOption eraseScale(QStringLiteral("erase-scale"),
                                       QStringLiteral("Divide the chip's erase times by this (10)."),
                                       QStringLiteral("FACTOR"), QStringLiteral("10"));
-  const QCommandLineOption record(QStringLiteral("record"), QStringLiteral("Write every frame received as a hex line."),
+  const QCommandLineOption record(QStringLiteral("record"),
+                                  QStringLiteral("Write every frame received as a hex line (all kept in memory)."),
                                   QStringLiteral("FILE"));
   const QCommandLineOption slowMs(QStringLiteral("slow-ms"), QStringLiteral("How late a slow answer comes (1600)."),
                                   QStringLiteral("MS"), QStringLiteral("1600"));

@@ -39,6 +39,11 @@ QString HexLine(const std::vector<uint8_t>& bytes) {
   return text::HexBytes(bytes.data(), static_cast<int>(bytes.size())).trimmed();
 }
 
+SimulatorOptions KeepingFramesToRecord(SimulatorOptions options) {
+  if (!options.recordPath.isEmpty()) options.chip.keepFrames = true;
+  return options;
+}
+
 bool IsPortName(const QString& name) {
   static const QRegularExpression pattern(QStringLiteral("^COM([1-9]|1[0-6])$"));
   return pattern.match(name).hasMatch();
@@ -47,7 +52,7 @@ bool IsPortName(const QString& name) {
 }  // namespace
 
 SimulatorHost::SimulatorHost(SimulatorOptions options)
-    : options_(std::move(options)), simulator_(std::make_unique<ChipSimulator>(options_.chip)) {
+    : options_(KeepingFramesToRecord(std::move(options))), simulator_(std::make_unique<ChipSimulator>(options_.chip)) {
   simulator_->SetFaults(options_.faults);
   if (!options_.recordPath.isEmpty()) {
     record_ = std::make_unique<QFile>(options_.recordPath);
@@ -141,10 +146,7 @@ std::vector<std::vector<uint8_t>> SimulatorHost::Frames() const {
 }
 
 std::vector<uint8_t> SimulatorHost::LastFrame() const {
-  return Inspect([](const ChipSimulator& s) {
-    const auto& frames = s.state().frames;
-    return frames.empty() ? std::vector<uint8_t>() : frames.back();
-  });
+  return Inspect([](const ChipSimulator& s) { return s.state().lastFrame; });
 }
 
 std::optional<ScreenState> SimulatorHost::ScreenSince(ScreenWatch& watch) {

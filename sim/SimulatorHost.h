@@ -30,7 +30,7 @@ struct SimulatorOptions {
   // PNG of the screen, rewritten from a thread of its own within a tenth of
   // a second of each change (sim/SnapshotWriter.h).
   QString snapshotPath;
-  QString recordPath;  // every frame received, one hex line each
+  QString recordPath;  // every frame received, one hex line each (keeps the frames)
   bool window = false;  // osdsim shows the screen in a window; the host never opens one
 };
 
@@ -86,8 +86,9 @@ class SimulatorHost {
     return look(*simulator_);
   }
   int CommandCount() const { return commandCount_; }
+  // Empty unless options.chip.keepFrames or a record file asked for them.
   std::vector<std::vector<uint8_t>> Frames() const;
-  std::vector<uint8_t> LastFrame() const;  // empty before the first
+  std::vector<uint8_t> LastFrame() const;  // kept always; empty before the first
 
   // The screen as it stands now, when it may have changed since the watch
   // last saw it; nothing otherwise. While no command comes and nothing moves

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -296,12 +298,30 @@ TEST(ControlTable, WindowAndRegions) {
   EXPECT_EQ(f.Find<QLineEdit>("EditInfoScale")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 
-TEST(ControlTable, EachPortShowsTheDeviceItMapsTo) {
+TEST(ControlTable, EachPortShowsTheDeviceItMapsToWhenTheListOpens) {
   WindowFixture f;
-  EXPECT_EQ(f.Find<QComboBox>("UartPort")->itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("/dev/ttyCOM1"));
-  EXPECT_EQ(f.Find<QComboBox>("UartPort")->itemData(15, Qt::ToolTipRole).toString(), QStringLiteral("/dev/ttyCOM16"));
-  EXPECT_EQ(f.Find<QComboBox>("UartPort")->itemData(1, Qt::ToolTipRole).toString(),
-            QStringLiteral("没有对应的串口设备"));
+  auto* ports = f.Find<QComboBox>("UartPort");
+  const auto open = [ports] {
+    ports->showPopup();
+    ports->hidePopup();
+  };
+  const auto hint = [ports](int i) { return ports->itemData(i, Qt::ToolTipRole).toString(); };
+  EXPECT_EQ(f.systemListings, 0);  // start-up lists nothing
+
+  ASSERT_TRUE(QFile::link("/dev/null", f.folder.filePath("COM3")));
+  open();
+  EXPECT_EQ(hint(0), "/dev/ttyUSB0");
+  EXPECT_EQ(hint(1), "/dev/ttyS0");
+  EXPECT_EQ(QFileInfo(hint(2)), QFileInfo(f.folder.filePath("COM3")));
+  EXPECT_EQ(hint(3), "没有对应的串口设备");
+  EXPECT_EQ(f.systemListings, 1);
+
+  // An adapter plugged in while the program runs shows the next time.
+  f.systemPorts.prepend("/dev/ttyACM0");
+  open();
+  EXPECT_EQ(hint(0), "/dev/ttyACM0");
+  EXPECT_EQ(hint(1), "/dev/ttyUSB0");
+  EXPECT_EQ(f.systemListings, 2);
 }
 
 TEST(ControlTable, BenchReadsPortAndRateFromTheWindow) {

@@ -58,7 +58,9 @@ TEST(ChipOnSimulator, SearchOfAChipOnAnUnlistedRateFindsNothing) {
 }
 
 TEST(ChipOnSimulator, CommandsAreAcknowledgedAndTheVersionIsRead) {
-  SimulatorHost chip(ChipAt(9600, 3));
+  SimulatorOptions options = ChipAt(9600, 3);
+  options.chip.keepFrames = true;
+  SimulatorHost chip(options);
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
   ToolOnSimulator tool(chip);
 

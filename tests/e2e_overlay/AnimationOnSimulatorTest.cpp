@@ -70,6 +70,7 @@ TEST(AnimationOnSimulator, SevenFramesThenTheControlRecordPlayTheSample) {
 
 TEST(AnimationOnSimulator, NoAnswerToTheThirdRecordEndsTheRunThere) {
   SimulatorOptions options;
+  options.chip.keepFrames = true;
   options.faults.silentAt = 3;
   SimulatorHost chip(options);
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();

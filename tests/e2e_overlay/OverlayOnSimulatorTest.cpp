@@ -59,7 +59,7 @@ TEST(OverlayOnSimulator, EachCommandIsAcknowledgedAndRecorded) {
     ToolOnSimulator tool(chip);
     EXPECT_TRUE(f.run(tool.bench)) << f.name;
     EXPECT_EQ(tool.sinks.statuses, QStringList{f.success}) << f.name;
-    const uint8_t code = chip.Frames().back()[2];
+    const uint8_t code = chip.LastFrame()[2];
     EXPECT_EQ(tool.sinks.lines, (QStringList{f.heading, "发送：" + f.sent, Received(code), ""})) << f.name;
     EXPECT_FALSE(tool.link.IsOpen()) << f.name;
   }
@@ -138,7 +138,7 @@ TEST(OverlayOnSimulator, TheLongFontTestFrameTravelsWithTheLengthExtension) {
   EXPECT_TRUE(tool.sinks.lines[1].endsWith("81 FE 81 FF 29 "));
   EXPECT_EQ(tool.sinks.lines[1].size(), QString("发送：").size() + 399 * 3);
   EXPECT_EQ(tool.sinks.lines[2], Received(0x08));
-  ASSERT_EQ(chip.Frames().back().size(), 399u);
+  ASSERT_EQ(chip.LastFrame().size(), 399u);
   // 16 cells of 32 + 4 points a line, 38 points a row: the twelfth and last
   // row begins at y 418.
   const int lastRow = chip.Inspect([](const ChipSimulator& s) {

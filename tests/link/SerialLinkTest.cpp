@@ -14,7 +14,9 @@
 #include <thread>
 
 #include "PseudoTerminal.h"
+#include "link/Frame.h"
 #include "link/SerialLink.h"
+#include "link/SystemPorts.h"
 
 using namespace osd::link;
 
@@ -89,6 +91,39 @@ TEST_F(SerialLinkTest, ReadWithNothingArrivingTimesOutAfterAbout100ms) {
   EXPECT_LT(took, 400);
   pty.Write({7, 8});
   EXPECT_EQ(link.PortRead(b, 4), 2);  // what arrived by the time-out
+}
+
+TEST_F(SerialLinkTest, BytesBeyondAReadWaitForTheNextReadOfTheSameOpeningOnly) {
+  using Bytes = std::vector<uint8_t>;
+  SerialLink link(toPty);
+  ASSERT_TRUE(link.OpenPort("COM1", 9600));
+
+  // Two replies that arrive in one chunk are two frames to two readers.
+  const Bytes both = {0x55, 0xAA, 0x01, 0x01, 0x01, 0x03, 0x55, 0xAA, 0x0A, 0x01, 0x01, 0x0C};
+  pty.Write(both);
+  uint8_t frame[16] = {};
+  ASSERT_EQ(ReadFrame(link, frame, 1000, 500), 6);
+  EXPECT_EQ(Bytes(frame, frame + 6), Bytes(both.begin(), both.begin() + 6));
+  ASSERT_EQ(ReadFrame(link, frame, 1000, 500), 6);
+  EXPECT_EQ(Bytes(frame, frame + 6), Bytes(both.begin() + 6, both.end()));
+
+  // A read the kept bytes cannot fill still ends 100 ms after it began.
+  pty.Write({1, 2, 3});
+  uint8_t b[8] = {};
+  ASSERT_EQ(link.PortRead(b, 1), 1);
+  const auto start = Clock::now();
+  EXPECT_EQ(link.PortRead(b, 8), 2);
+  const auto took = MsSince(start);
+  EXPECT_EQ(Bytes(b, b + 2), (Bytes{2, 3}));
+  EXPECT_GE(took, 95);
+  EXPECT_LT(took, 400);
+
+  // What is left when the port closes never reaches the next opening.
+  pty.Write({4, 5, 6});
+  ASSERT_EQ(link.PortRead(b, 1), 1);
+  link.ClosePort();
+  ASSERT_TRUE(link.OpenPort("COM1", 9600));
+  EXPECT_EQ(link.PortRead(b, 1), 0);
 }
 
 TEST_F(SerialLinkTest, ALineThatHangsUpEndsReadsAndWritesAtOnce) {
@@ -288,6 +323,37 @@ TEST(PortMap, AFileInTheFolderWinsThenTheSystemsPortsInOrder) {
   EXPECT_EQ(ResolvePortName("COM1", dir.path(), system), "/dev/ttyUSB0");
   EXPECT_EQ(ResolvePortName("COM3", dir.path(), system), QString());
   EXPECT_EQ(ResolvePortName("LPT1", dir.path(), system), QString());
+}
+
+TEST(PortMap, TheSystemsPortsAreTheTerminalsWithADeviceBehindThem) {
+  QTemporaryDir root;
+  const QDir sys(root.path());
+  const QString dev = root.filePath("dev");
+  sys.mkpath("class/tty");
+  // An entry of the terminal class folder leads to its device's folder, which
+  // has a type when the port belongs to the serial core.
+  const auto add = [&](const QString& name, const QString& device, const QByteArray& type = {}) {
+    const QString folder = sys.filePath("devices/" + device + "/tty/" + name);
+    sys.mkpath(folder);
+    ASSERT_TRUE(QFile::link(folder, sys.filePath("class/tty/" + name)));
+    QFile file(folder + "/type");
+    if (type.isEmpty()) return;
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(type) == type.size());
+  };
+  add("ttyUSB1", "pci0000:00/usb1/1-2/1-2:1.0/ttyUSB1");
+  add("ttyUSB0", "pci0000:00/usb1/1-1/1-1:1.0/ttyUSB0");
+  add("ttyACM0", "pci0000:00/usb1/1-3/1-3:1.0");
+  add("ttyS0", "pnp0/00:04/00:04:0", "4\n");
+  add("ttyS12", "platform/serial8250/serial8250:0.12", "4\n");
+  add("ttyS3", "platform/serial8250/serial8250:0.3", "0\n");  // no hardware answers there
+  add("tty5", "virtual");
+  add("console", "virtual");
+  add("ttyprintk", "virtual");
+  add("rfcomm0", "virtual");
+  EXPECT_EQ(SerialPortsIn(sys.filePath("class/tty"), dev),
+            QStringList({dev + "/ttyACM0", dev + "/ttyUSB0", dev + "/ttyUSB1", dev + "/ttyS0", dev + "/ttyS12",
+                         dev + "/rfcomm0"}));
+  EXPECT_EQ(SerialPortsIn(sys.filePath("no-such-folder"), dev), QStringList());
 }
 
 TEST(PortMap, TheKernelsConsolesAreNoPortOfTheList) {

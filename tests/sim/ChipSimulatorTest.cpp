@@ -103,13 +103,24 @@ const std::vector<CommandCase>& Cases() {
 TEST(ChipSimulatorTest, EachCommandIsAcknowledgedAndChangesItsState) {
   for (const CommandCase& c : Cases()) {
     SCOPED_TRACE(c.name);
-    ChipSimulator chip;
+    ChipSimulator chip({.keepFrames = true});
     EXPECT_EQ(Send(chip, c.code, c.payload), Acknowledgement(c.code, c.ackPayload));
     if (c.changed) {
       EXPECT_TRUE(c.changed(chip.state()));
     }
     EXPECT_EQ(chip.state().commandCount, 1);
     EXPECT_EQ(chip.state().frames.at(0), CommandFrame(c.code, c.payload));
+  }
+}
+
+TEST(ChipSimulatorTest, FramesAreAlwaysCountedAndKeptOnlyWhenAsked) {
+  for (const bool keep : {false, true}) {
+    ChipSimulator chip({.keepFrames = keep});
+    Send(chip, 0x01, {0x00});
+    Send(chip, 0x0D, {0xC0, 0, 0, 0});
+    EXPECT_EQ(chip.state().commandCount, 2);
+    EXPECT_EQ(chip.state().frames.size(), keep ? 2u : 0u);
+    EXPECT_EQ(chip.state().lastFrame, CommandFrame(0x0D, {0xC0, 0, 0, 0}));  // for the live window
   }
 }
 

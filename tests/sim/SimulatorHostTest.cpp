@@ -110,7 +110,8 @@ TEST(SimulatorHostTest, LinkNamesTheDeviceForThePortMappingAndGoesAway) {
     ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
     linkPath = chip.linkPath();
     EXPECT_EQ(QFileInfo(linkPath).symLinkTarget(), chip.devicePath());
-    SerialLink link(FolderThenSystemPorts(folder.path()));
+    PortMap ports(folder.path());
+    SerialLink link(ports.Resolver());
     const std::vector<std::pair<int, uint8_t>> expected = {{9600, 0xA3}};
     EXPECT_EQ(ProbeEveryRate(link), expected);
   }

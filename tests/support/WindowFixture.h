@@ -15,23 +15,27 @@
 #include "app/MainWindow.h"
 
 // The main window started in a folder of its own, on a scripted link, with a
-// scripted desktop answering its dialogs and boxes. COM2 maps to no device,
-// every other port to /dev/ttyCOMn. Controls are found by their names, the
-// names users and handlers know them by.
+// scripted desktop answering its dialogs and boxes. The system reports the
+// serial ports in systemPorts, and systemListings counts how often they were
+// listed. Controls are found by their names, the names users and handlers
+// know them by.
 struct WindowFixture {
   QTemporaryDir folder;
   ScriptedLink link;
   ScriptedDesktop desktop;
+  QStringList systemPorts{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("/dev/ttyS0")};
+  int systemListings = 0;
   std::unique_ptr<osd::app::MainWindow> window;
 
   WindowFixture() { Start(osd::app::AppDirectoryFrom(folder.path())); }
   explicit WindowFixture(const QString& appDirectory) { Start(appDirectory); }
 
   void Start(const QString& appDirectory) {
-    const auto resolver = [](const QString& port) {
-      return port == QLatin1String("COM2") ? QString() : QStringLiteral("/dev/tty") + port;
+    const auto listPorts = [this] {
+      ++systemListings;
+      return systemPorts;
     };
-    window = std::make_unique<osd::app::MainWindow>(osd::app::WindowSetup{appDirectory, &link, resolver, &desktop});
+    window = std::make_unique<osd::app::MainWindow>(osd::app::WindowSetup{appDirectory, &link, listPorts, &desktop});
   }
 
   template <class W>

@@ -1,0 +1,170 @@
+// Times start-up to the first painted window: the program's own start-up (the
+// main window in a fresh working folder, as a user starts it) beside a bare
+// QMainWindow of the same size, each sample a fresh process of this program,
+// the two kinds alternating. Also each one's peak memory at that moment.
+//
+//   build/bench/bench_startup [runs (9)]
+//
+// A sample runs from just before its process is started until the paint
+// event that first draws the window, and everything sent while handling it,
+// is over. QT_QPA_PLATFORM is offscreen unless set.
+#include "app/Startup.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "Figures.h"
+#include "app/GuardedApplication.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kGoal = 1.5;
+const char kChildOption[] = "--child";
+
+double NowMs() { return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count(); }
+
+long PeakMemoryKb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+  return 0;
+}
+
+// Notes the moments the main window gets its first event (it is being
+// built), is shown and has been painted for the first time, with all that
+// paint caused; prints them with the times of the earlier steps and ends the
+// program.
+class FirstPaintApplication : public osd::app::GuardedApplication {
+ public:
+  FirstPaintApplication(int& argc, char** argv, double mainMs) : GuardedApplication(argc, argv), mainMs_(mainMs) {
+    appMs_ = NowMs();
+  }
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    const bool toWindow = qobject_cast<QMainWindow*>(receiver) != nullptr;
+    if (toWindow && builtMs_ == 0) builtMs_ = NowMs();
+    if (toWindow && event->type() == QEvent::Show && shownMs_ == 0) shownMs_ = NowMs();
+    const bool windowPaint = toWindow && event->type() == QEvent::Paint;
+    ++depth_;
+    const bool handled = GuardedApplication::notify(receiver, event);
+    --depth_;
+    painted_ = painted_ || windowPaint;
+    if (painted_ && depth_ == 0) Report();
+    return handled;
+  }
+
+ private:
+  void Report() {
+    std::printf("%.3f %.3f %.3f %.3f %.3f %ld\n", mainMs_, appMs_, builtMs_, shownMs_, NowMs(), PeakMemoryKb());
+    std::fflush(stdout);
+    std::_Exit(0);  // tearing the window down is no part of the sample
+  }
+
+  double mainMs_ = 0, appMs_ = 0, builtMs_ = 0, shownMs_ = 0;
+  int depth_ = 0;
+  bool painted_ = false;
+};
+
+int RunChild(int argc, char** argv, bool bare) {
+  const double mainMs = NowMs();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  FirstPaintApplication app(argc, argv, mainMs);
+  if (!bare) return osd::app::RunOsdBench(app, osd::app::WindowSetup{});
+  QMainWindow window;
+  window.setFixedSize(1000, 700);
+  window.show();
+  return app.exec();
+}
+
+// Milliseconds of each step of one start-up.
+struct Sample {
+  double toMain = 0, application = 0, beforeWindow = 0, building = 0, showing = 0, total = 0;
+  double peakMiB = 0;
+};
+
+Sample RunSample(const QString& self, const QString& folder, const char* kind) {
+  QProcess child;
+  child.setWorkingDirectory(folder);
+  const double startMs = NowMs();
+  child.start(self, {QString::fromLatin1(kChildOption), QString::fromLatin1(kind)});
+  const bool finished = child.waitForFinished(30000);
+  const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+  if (!finished || child.exitCode() != 0 || fields.size() != 6) {
+    std::fprintf(stderr, "the %s start-up failed: %s\n", kind, child.readAllStandardError().constData());
+    std::exit(1);
+  }
+  double at[5];
+  for (int i = 0; i < 5; ++i) at[i] = fields[i].toDouble();
+  return {at[0] - startMs,
+          at[1] - at[0],
+          at[2] - at[1],
+          at[3] - at[2],
+          at[4] - at[3],
+          at[4] - startMs,
+          fields[5].toDouble() / 1024.0};
+}
+
+struct Samples {
+  std::vector<Sample> all;
+  std::vector<double> Of(double Sample::*field) const {
+    std::vector<double> values;
+    for (const Sample& s : all) values.push_back(s.*field);
+    return values;
+  }
+  void Print(const char* title) const {
+    std::printf("%s\n", title);
+    PrintSpread("process start to main()", SpreadOf(Of(&Sample::toMain)), "ms");
+    PrintSpread("QApplication", SpreadOf(Of(&Sample::application)), "ms");
+    PrintSpread("then until the window is begun", SpreadOf(Of(&Sample::beforeWindow)), "ms");
+    PrintSpread("window built and laid out", SpreadOf(Of(&Sample::building)), "ms");
+    PrintSpread("shown to first paint done", SpreadOf(Of(&Sample::showing)), "ms");
+    PrintSpread("process start to first painted window", SpreadOf(Of(&Sample::total)), "ms");
+    PrintSpread("peak memory at first paint", SpreadOf(Of(&Sample::peakMiB)), "MiB");
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], kChildOption) == 0)
+    return RunChild(argc, argv, std::strcmp(argv[2], "bare") == 0);
+  QCoreApplication app(argc, argv);
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+  const QString self = QCoreApplication::applicationFilePath();
+
+  Samples tool, bare;
+  std::vector<double> ratios;
+  for (int r = 0; r < runs; ++r) {
+    // A working folder of its own for each start, as a fresh user's run has.
+    QTemporaryDir folder;
+    // Alternate which kind goes first, so neither always meets a warmer cache.
+    const bool toolFirst = r % 2 == 0;
+    const Sample first = RunSample(self, folder.path(), toolFirst ? "tool" : "bare");
+    const Sample second = RunSample(self, folder.path(), toolFirst ? "bare" : "tool");
+    const Sample& t = toolFirst ? first : second;
+    const Sample& b = toolFirst ? second : first;
+    tool.all.push_back(t);
+    bare.all.push_back(b);
+    ratios.push_back(t.total / b.total);
+  }
+
+  std::printf("start-up to the first painted window, %d runs of each, alternating (%s)\n", runs,
+              qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM").constData());
+  tool.Print("osdbench main window:");
+  bare.Print("bare QMainWindow:");
+  PrintSpread("ratio of each pair", SpreadOf(ratios), "");
+  const auto median = [](const Samples& s, double Sample::*field) { return SpreadOf(s.Of(field)).median; };
+  std::printf("startup_memory: %.3f (no goal)\n", median(tool, &Sample::peakMiB) / median(bare, &Sample::peakMiB));
+  PrintGoal("startup", median(tool, &Sample::total) / median(bare, &Sample::total), kGoal);
+  return 0;
+}
