@@ -1,12 +1,11 @@
 #pragma once
 #include "command/Desktop.h"
 
-// A desktop with nobody at it: dialogs answer with a fixed file, boxes say
-// no, and keeping the window alive costs nothing.
+// A desktop with nobody at it: dialogs are cancelled, boxes say no, and
+// keeping the window alive costs nothing.
 class QuietDesktop : public osd::command::Desktop {
  public:
-  QString file;
-  QString OpenFileDialog(const QString&, osd::command::FileKind) override { return file; }
+  QString OpenFileDialog(const QString&, osd::command::FileKind) override { return {}; }
   void MessageBox(const QString&) override {}
   bool AskOkCancel(const QString&) override { return false; }
   void ProcessPaintEvents() override {}

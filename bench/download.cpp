@@ -104,9 +104,8 @@ bool ToolRun(const QString& libraryPath, int rate, Phase& phase) {
   SyscallCounter calls;
   PhaseSinks sinks(phase, calls);
   QuietDesktop desktop;
-  desktop.file = libraryPath;
   command::Bench bench{serial, *frames, sinks, sinks, desktop, QStringLiteral("COM1"), rate};
-  memory::DownloadExternalFont(bench, {.memoryCapacity = kCapacityCode});
+  memory::DownloadExternalFont(bench, {.memoryCapacity = kCapacityCode, .path = libraryPath});
   if (!sinks.status.startsWith(QStringLiteral("字库下载命令成功"))) {
     std::fprintf(stderr, "tool download failed: %s\n", qPrintable(sinks.status));
     return false;

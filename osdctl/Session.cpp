@@ -13,9 +13,8 @@ namespace {
 
 // COMn as the window maps it, with the current folder as the working folder;
 // a device path as it is.
-link::PortResolver ConsoleResolver() {
-  const link::PortResolver byName = link::FolderThenSystemPorts(QDir::currentPath());
-  return [byName](const QString& name) { return name.startsWith(QLatin1Char('/')) ? name : byName(name); };
+link::PortResolver ConsoleResolver(link::PortMap& ports) {
+  return [&ports](const QString& name) { return name.startsWith(QLatin1Char('/')) ? name : ports.Resolve(name); };
 }
 
 void PrintLine(std::FILE* to, const QString& line) {
@@ -27,7 +26,8 @@ void PrintLine(std::FILE* to, const QString& line) {
 
 Session::Session(Invocation invocation)
     : invocation_(std::move(invocation)),
-      link_(ConsoleResolver()),
+      ports_(QDir::currentPath()),
+      link_(ConsoleResolver(ports_)),
       sinks_(invocation_.record ? stdout : nullptr) {}
 
 command::Bench Session::MakeBench(const QString& port, int rate) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "link/FrameBuffer.h"
+#include "link/PortMap.h"
 #include "link/SerialLink.h"
 #include "osdctl/CommandTable.h"
 #include "osdctl/ConsoleDesktop.h"
@@ -28,6 +29,8 @@ class Session {
   int Fail(int status);
 
   Invocation invocation_;
+  // One run of osdctl is one action: the system's ports are listed once.
+  link::PortMap ports_;
   link::SerialLink link_;
   StoppablePort port_{link_};
   std::unique_ptr<link::FrameBuffer> frames_ = std::make_unique<link::FrameBuffer>();
