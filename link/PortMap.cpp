@@ -33,7 +33,16 @@ QString ResolvePortName(const QString& portName, const QString& folder,
 }
 
 PortMap::PortMap(QString folder, std::function<QStringList()> listSystemPorts)
-    : folder_(std::move(folder)), listSystemPorts_(listSystemPorts ? std::move(listSystemPorts) : SystemSerialPorts) {}
+    : folder_(std::move(folder)), listSystemPorts_(std::move(listSystemPorts)) {
+  if (!listSystemPorts_) {
+    listSystemPorts_ = SystemSerialPorts;
+    deviceChanges_ = std::make_unique<FolderChanges>(QStringLiteral("/dev"));
+  }
+}
+
+void PortMap::StartAction() {
+  if (!deviceChanges_ || deviceChanges_->ChangedSinceAsked()) systemPorts_.reset();
+}
 
 QString PortMap::Resolve(const QString& portName) {
   return ResolvePortName(portName, folder_, [this] {

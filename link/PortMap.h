@@ -2,7 +2,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
+
+#include "link/FolderChanges.h"
 
 namespace osd::link {
 
@@ -20,15 +23,17 @@ QString ResolvePortName(const QString& portName, const QString& folder,
 // Listing the system's ports costs dozens of system calls, and a device
 // search opens sixteen ports, so the list is taken at most once per user
 // action: the first resolution after StartAction lists the ports, later ones
-// reuse that list. The folder is looked at on every resolution.
+// reuse that list. The system's own list is taken again only when /dev has
+// changed since. The folder is looked at on every resolution.
 class PortMap {
  public:
-  // An empty listSystemPorts lists the ports the system reports.
+  // An empty listSystemPorts lists the ports the system reports; a given one
+  // is asked again at every action.
   explicit PortMap(QString folder, std::function<QStringList()> listSystemPorts = {});
 
   // A new action begins: an adapter plugged in or removed since the last one
   // is seen by the next resolution.
-  void StartAction() { systemPorts_.reset(); }
+  void StartAction();
   QString Resolve(const QString& portName);
   // Resolve as a resolver for the link; the map must outlive it.
   PortResolver Resolver() {
@@ -38,6 +43,7 @@ class PortMap {
  private:
   QString folder_;
   std::function<QStringList()> listSystemPorts_;
+  std::unique_ptr<FolderChanges> deviceChanges_;  // none: the list may change at any time
   std::optional<QStringList> systemPorts_;
 };
 
