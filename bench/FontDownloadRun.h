@@ -5,11 +5,9 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <vector>
 
 #include "QuietDesktop.h"
 #include "link/Frame.h"
@@ -24,11 +22,6 @@ constexpr int kCapacityCode = 1;       // 256 KiB
 constexpr double kEraseScale = 100.0;  // the whole-memory erase takes 100 ms
 
 inline double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-inline double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // A library of `length` bytes with its header in dir; empty (and said why)
 // when it does not fit the chip's memory or cannot be written.

@@ -6,7 +6,7 @@
 //
 //   build/bench/bench_sim_window [runs of each (7)] [library bytes (65536)]
 //
-// Prints the median and the spread of the sequence time (first erase frame
+// Prints min, median and max of the sequence time (first erase frame
 // to last acknowledgement) of each, then the ratio of the medians:
 //   SIM_WINDOW_DOWNLOAD: RATIO (goal <= 1.01)
 #include <signal.h>
@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <cstdlib>
 
+#include "Figures.h"
 #include "FontDownloadRun.h"
 #include "command/Transaction.h"
 #include "link/SerialLink.h"
@@ -127,9 +128,9 @@ struct Series {
     osdsimCpuMs.push_back(run.osdsimCpuMs);
   }
   void Print(const char* name) const {
-    const auto [low, high] = std::minmax_element(ms.begin(), ms.end());
-    std::printf("%-16s median %8.1f ms   min %8.1f   max %8.1f   osdsim cpu %7.1f ms\n", name, Median(ms), *low,
-                *high, Median(osdsimCpuMs));
+    std::printf("%s:\n", name);
+    PrintSpread("sequence", SpreadOf(ms), "ms");
+    PrintSpread("osdsim cpu", SpreadOf(osdsimCpuMs), "ms");
   }
 };
 
@@ -155,6 +156,6 @@ int main(int argc, char** argv) {
   }
   without.Print("without window");
   with.Print("with window");
-  std::printf("SIM_WINDOW_DOWNLOAD: %.4f (goal <= 1.01)\n", Median(with.ms) / Median(without.ms));
+  PrintGoal("SIM_WINDOW_DOWNLOAD", SpreadOf(with.ms).median / SpreadOf(without.ms).median, 1.01);
   return 0;
 }
