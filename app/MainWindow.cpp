@@ -42,6 +42,8 @@ constexpr int kLeftColumnWidth = 330;
 
 constexpr int kWhite = 1;
 
+const QString kSimulatorPort = QStringLiteral("COM1");
+
 }  // namespace
 
 MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
@@ -54,6 +56,7 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     port_ = ownPort_.get();
   }
   BuildFrame();
+  if (!setup.simulatorDevice.isEmpty()) RunOnSimulator(setup.simulatorDevice);
   BuildStatusBar();
   desktop_ = setup.desktop;
   if (!desktop_) {
@@ -81,6 +84,11 @@ void MainWindow::BuildFrame() {
   palette.setColor(QPalette::Window, style::kBackground);
   setPalette(palette);
   setAutoFillBackground(true);
+}
+
+void MainWindow::RunOnSimulator(const QString& device) {
+  portMap_->Pin(kSimulatorPort, device);
+  setWindowTitle(style::kSimulatorCaption);
 }
 
 void MainWindow::BuildStatusBar() {
@@ -156,7 +164,7 @@ QTabWidget* MainWindow::BuildPages() {
 }
 
 void MainWindow::RunStartup() {
-  QGuiApplication::setApplicationDisplayName(style::kCaption);
+  QGuiApplication::setApplicationDisplayName(windowTitle());
   if (!CheckPreciseTimer()) return;
   port_->ClosePort();
   if (CreatePreview()) imagePage_->ShowPreview();

@@ -25,12 +25,16 @@ class WindowRuntime;
 
 // What the window is started with. Tests inject a port, the system's serial
 // ports and their own desktop (which then answers every dialog and box); a
-// user's start-up passes only the folder.
+// user's start-up passes only the folder, and the simulator's device when
+// the tool runs on one.
 struct WindowSetup {
   QString appDirectory;
   link::Port* port = nullptr;                // nullptr: the window's own SerialLink
   std::function<QStringList()> systemPorts;  // empty: the ports the system reports
   command::Desktop* desktop = nullptr;       // nullptr: the real dialogs and boxes
+  // Not empty: COM1 is this device, the simulator's, for this run (no link
+  // in the folder), and the title says so.
+  QString simulatorDevice{};
 };
 
 // The one main window: its title and size, the groups " 系统控制 " and
@@ -57,6 +61,7 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildFrame();
+  void RunOnSimulator(const QString& device);
   void BuildStatusBar();
   void BuildRegions();
   QTabWidget* BuildPages();

@@ -2,16 +2,20 @@
 #include <cstring>
 
 #include "app/GuardedApplication.h"
+#include "app/SimulatorChild.h"
 #include "app/Startup.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: osdbench [--help | --version]\n"
+    "Usage: osdbench [--simulate | --help | --version]\n"
     "Sets up and tries out video character-overlay (OSD) chips over a serial port.\n"
     "The ports COM1 to COM16 are the serial devices the system reports, or the\n"
     "files and symlinks named so in the working folder, which is also where\n"
     "User.cfg is written and the animation frames are read from (动画/).\n"
+    "  --simulate  try it without a chip: COM1 is the simulator, the osdsim\n"
+    "              installed beside osdbench, shown in its own window while\n"
+    "              the tool runs\n"
     "Qt's own options (-platform, -style, ...) are taken as usual.\n";
 
 bool Is(const char* argument, const char* option) { return std::strcmp(argument, option) == 0; }
@@ -32,11 +36,14 @@ int main(int argc, char** argv) {
   }
 
   osd::app::GuardedApplication app(argc, argv);
-  // Qt has taken its own options; whatever is left is not ours.
-  if (app.arguments().size() > 1) {
-    std::fprintf(stderr, "osdbench: unknown argument \"%s\"\n%s", qPrintable(app.arguments().at(1)), kUsage);
+  // Qt has taken its own options; whatever is left but --simulate is not ours.
+  const QStringList ours = app.arguments().mid(1);
+  const bool simulate = ours == QStringList{QStringLiteral("--simulate")};
+  if (!ours.isEmpty() && !simulate) {
+    std::fprintf(stderr, "osdbench: unknown argument \"%s\"\n%s", qPrintable(ours.first()), kUsage);
     return 2;
   }
   QGuiApplication::setDesktopFileName(QStringLiteral("osdbench"));
+  if (simulate) return osd::app::RunOsdBenchOnSimulator(app, osd::app::SimulatorBeside());
   return osd::app::RunOsdBench(app, osd::app::WindowSetup{});
 }

@@ -44,7 +44,13 @@ void PortMap::StartAction() {
   if (!deviceChanges_ || deviceChanges_->ChangedSinceAsked()) systemPorts_.reset();
 }
 
+void PortMap::Pin(const QString& portName, const QString& device) {
+  pinnedName_ = portName;
+  pinnedDevice_ = device;
+}
+
 QString PortMap::Resolve(const QString& portName) {
+  if (!pinnedName_.isEmpty() && portName == pinnedName_) return pinnedDevice_;
   return ResolvePortName(portName, folder_, [this] {
     if (!systemPorts_) systemPorts_ = listSystemPorts_();
     return *systemPorts_;

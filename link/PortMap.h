@@ -34,6 +34,10 @@ class PortMap {
   // A new action begins: an adapter plugged in or removed since the last one
   // is seen by the next resolution.
   void StartAction();
+  // For the life of the map portName names device, whatever the folder or
+  // the system holds (the simulator started with the tool as COM1); one name
+  // at a time, every other keeps the usual rule.
+  void Pin(const QString& portName, const QString& device);
   QString Resolve(const QString& portName);
   // Resolve as a resolver for the link; the map must outlive it.
   PortResolver Resolver() {
@@ -45,6 +49,8 @@ class PortMap {
   std::function<QStringList()> listSystemPorts_;
   std::unique_ptr<FolderChanges> deviceChanges_;  // none: the list may change at any time
   std::optional<QStringList> systemPorts_;
+  QString pinnedName_;
+  QString pinnedDevice_;
 };
 
 }  // namespace osd::link

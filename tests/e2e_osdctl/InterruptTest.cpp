@@ -4,29 +4,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "BitmapFiles.h"
 #include "FontLibrary.h"
 #include "Osdctl.h"
 #include "PseudoTerminal.h"
+#include "WaitFor.h"
 #include "sim/SimulatorHost.h"
 
 using namespace osd::sim;
 
 namespace {
-
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.hasExpired(timeoutMs)) return false;
-    QThread::msleep(10);
-  }
-  return true;
-}
 
 void Interrupt(const QProcess& process) { ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0); }
 
