@@ -35,6 +35,9 @@ class PortMap {
   // is seen by the next resolution.
   void StartAction();
   QString Resolve(const QString& portName);
+  // The system's ports that none of portNames leads to: those past the
+  // list's end, and those whose place a COMn link in the folder took.
+  QStringList UnreachedSystemPorts(const QStringList& portNames);
   // Resolve as a resolver for the link; the map must outlive it.
   PortResolver Resolver() {
     return [this](const QString& portName) { return Resolve(portName); };
@@ -45,6 +48,8 @@ class PortMap {
   std::function<QStringList()> listSystemPorts_;
   std::unique_ptr<FolderChanges> deviceChanges_;  // none: the list may change at any time
   std::optional<QStringList> systemPorts_;
+
+  const QStringList& SystemPorts();
 };
 
 }  // namespace osd::link
