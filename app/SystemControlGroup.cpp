@@ -11,6 +11,8 @@
 #include "chip/ControlCommand.h"
 #include "chip/DeviceSearch.h"
 #include "chip/VersionCommand.h"
+#include "command/PortMessages.h"
+#include "link/PortListing.h"
 #include "memory/FontDownload.h"
 #include "text/IntegerText.h"
 
@@ -94,10 +96,9 @@ int SystemControlGroup::MemoryCapacity() const { return ComboType->currentIndex(
 
 void SystemControlGroup::RefreshPortHints() {
   portMap_.StartAction();
-  for (int i = 0; i < UartPort->count(); ++i) {
-    const QString device = portMap_.Resolve(UartPort->itemText(i));
-    UartPort->setItemData(i, device.isEmpty() ? QStringLiteral("没有对应的串口设备") : device, Qt::ToolTipRole);
-  }
+  const auto ports = link::ListPorts(portMap_, link::PortIdentifier(), ItemTexts(UartPort));
+  for (int i = 0; i < UartPort->count(); ++i)
+    UartPort->setItemData(i, command::PortHint(ports[i].path, ports[i].identity), Qt::ToolTipRole);
 }
 
 void SystemControlGroup::BtnSearchCmdClick() {

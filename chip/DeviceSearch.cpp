@@ -1,5 +1,7 @@
 #include "chip/DeviceSearch.h"
 
+#include "command/PortGuards.h"
+#include "command/PortMessages.h"
 #include "link/PreciseDelay.h"
 #include "link/Protocol.h"
 #include "text/IntegerText.h"
@@ -30,6 +32,16 @@ std::optional<FoundDevice> ProbeRates(command::Bench& bench, const QStringList& 
   return std::nullopt;
 }
 
+// A port that is there but would not open: busy, not allowed, failing.
+bool IsRefusal(const link::OpenFailure& failure) {
+  return failure.reason != link::OpenFailure::Reason::None && failure.reason != link::OpenFailure::Reason::NoSuchDevice;
+}
+
+void ShowOutcome(command::Bench& bench, bool found) {
+  bench.status.ShowStatus(found ? QStringLiteral("搜索成功：产品型号、串口号和通信速率已自动匹配")
+                                : QStringLiteral("搜索失败：请检查产品是否正确连接到计算机串口"));
+}
+
 }  // namespace
 
 namespace search {
@@ -57,17 +69,33 @@ std::optional<FoundDevice> SearchDevice(command::Bench& bench, const QStringList
   command::BusyCursor busy(bench.desktop);
   const int openingRate = rates.isEmpty() ? 0 : RateOf(rates.front());
   std::optional<FoundDevice> found;
+  std::vector<command::msg::RefusedPort> refused;
   for (int i = 0; i < ports.size() && !found; ++i) {
     bench.desktop.ProcessPaintEvents();
     if (bench.port.OpenPort(ports[i], openingRate)) {
       found = ProbeRates(bench, rates);
       if (found) found->portIndex = i;
       bench.port.ClosePort();
+    } else if (IsRefusal(bench.port.LastOpenFailure())) {
+      refused.push_back({ports[i], bench.port.LastOpenFailure()});
     }
     if (!found) link::PreciseDelay(search::kPortPauseUs);
   }
-  bench.status.ShowStatus(found ? QStringLiteral("搜索成功：产品型号、串口号和通信速率已自动匹配")
-                                : QStringLiteral("搜索失败：请检查产品是否正确连接到计算机串口"));
+  ShowOutcome(bench, found.has_value());
+  if (!found && !refused.empty()) bench.status.ExplainStatus(command::msg::WhyPortsRefused(refused));
+  return found;
+}
+
+std::optional<FoundDevice> ProbePort(command::Bench& bench, const QString& port, const QStringList& rates) {
+  command::BusyCursor busy(bench.desktop);
+  command::Bench atPort = bench;
+  atPort.portName = port;
+  atPort.rate = rates.isEmpty() ? 0 : RateOf(rates.front());
+  command::OpenedPort opened(atPort);
+  if (!opened.IsOpen()) return std::nullopt;
+  const std::optional<FoundDevice> found = ProbeRates(atPort, rates);
+  opened.Close();
+  ShowOutcome(bench, found.has_value());
   return found;
 }
 

@@ -27,8 +27,14 @@ struct FoundDevice {
 
 // Probes every port of ports at every rate of rates (both in list order) with
 // one byte and stops at the first answer. Shows the outcome; records nothing.
-// The wait cursor shows and the window is repainted throughout, since a
-// search over ports without a chip takes many seconds.
+// When nothing answered, the ports that are there but would not open (busy,
+// not allowed) are the outcome's explanation. The wait cursor shows and the
+// window is repainted throughout, since a search over ports without a chip
+// takes many seconds.
 std::optional<FoundDevice> SearchDevice(command::Bench& bench, const QStringList& ports, const QStringList& rates);
+
+// The search on one port the user named (portIndex 0): a port that cannot
+// be opened is reported as every action reports it, with its reason.
+std::optional<FoundDevice> ProbePort(command::Bench& bench, const QString& port, const QStringList& rates);
 
 }  // namespace osd::chip

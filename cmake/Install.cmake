@@ -1,6 +1,6 @@
 # What `cmake --install` and the Debian package put where: the programs, the
-# desktop entry and its icon, and the sample files (the animation frames go
-# into 动画/, the folder the tool reads them from).
+# desktop entry and its icon, the sample files (the animation frames go
+# into 动画/, the folder the tool reads them from) and the udev rule.
 include(GNUInstallDirs)
 
 install(TARGETS osdbench osdsim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -17,3 +17,8 @@ set(OSD_SAMPLES_DIR ${CMAKE_INSTALL_DATADIR}/osdbench)
 install(FILES ${PROJECT_SOURCE_DIR}/data/samples/screen.bmp DESTINATION ${OSD_SAMPLES_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/samples/animation/
         DESTINATION ${OSD_SAMPLES_DIR}/动画 FILES_MATCHING PATTERN "*.bmp")
+
+# The udev rule for the USB serial adapters the boards use: the desktop's
+# user gets them without joining a group, ModemManager leaves them alone.
+# udev reads lib/udev/rules.d, never the multiarch library folder.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/70-osdbench.rules DESTINATION lib/udev/rules.d)

@@ -1,6 +1,6 @@
 #include "command/PortGuards.h"
 
-#include "command/Transaction.h"
+#include "command/PortMessages.h"
 
 namespace osd::command {
 

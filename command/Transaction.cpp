@@ -5,29 +5,6 @@
 namespace osd::command {
 
 namespace msg {
-QString PortFailed() { return QStringLiteral("通信失败：请检查串口是否存在或被其他程序占用"); }
-QString WhyPortFailed(const QString& portName, const link::OpenFailure& failure) {
-  using Reason = link::OpenFailure::Reason;
-  const QString port = failure.device.isEmpty() ? portName : QStringLiteral("%1（%2）").arg(portName, failure.device);
-  switch (failure.reason) {
-    case Reason::None:
-      return {};
-    case Reason::NoSuchDevice:
-      return QStringLiteral("找不到串口%1：设备不存在或未连接，请检查串口线或USB转串口适配器").arg(port);
-    case Reason::InUse:
-      return QStringLiteral("串口%1正被其他程序占用：请关闭使用它的程序后再试").arg(port);
-    case Reason::NoPermission:
-      if (failure.group.isEmpty())
-        return QStringLiteral("没有权限打开串口%1：请让管理员为当前用户开放该设备的读写权限").arg(port);
-      return QStringLiteral(
-                 "没有权限打开串口%1：请把当前用户加入 %2 组（sudo usermod -aG %2 $USER），注销并重新登录后再试")
-          .arg(port, failure.group);
-    case Reason::Other:
-      break;
-  }
-  const QString opening = QStringLiteral("无法打开串口%1").arg(port);
-  return failure.systemError == 0 ? opening : opening + QStringLiteral("：") + qt_error_string(failure.systemError);
-}
 QString Succeeded(const QString& operation) {
   return operation + QStringLiteral("成功：请查看通信数据记录以获得更多信息");
 }

@@ -5,14 +5,12 @@
 
 #include "command/Bench.h"
 #include "command/PortGuards.h"
+#include "command/PortMessages.h"
 #include "link/Frame.h"
 
 namespace osd::command {
 
 namespace msg {
-QString PortFailed();  // "通信失败：..."
-// Why the port could not be opened, with what the user can do about it.
-QString WhyPortFailed(const QString& portName, const link::OpenFailure& failure);
 QString Succeeded(const QString& operation);                      // operation + "成功：..."
 QString Failed(const QString& operation, const QString& reason);  // operation + "失败：" + reason
 QString SendFailed();                                             // "发送命令失败"

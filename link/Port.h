@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "link/PortHolder.h"
+
 namespace osd::link {
 
 // Why the last open of a port failed, in terms a user can act on.
@@ -18,6 +20,7 @@ struct OpenFailure {
   QString device;       // the device tried; empty when the name maps to none
   QString group;        // NoPermission: the group that owns the device, if known
   int systemError = 0;  // Other: the system's error number, 0 when there is none
+  PortHolder holder;    // InUse: who holds the device, when that can be found
 };
 
 // The operations every exchange with the chip is made of. SerialLink is the

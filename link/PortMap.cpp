@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "link/SystemPorts.h"
 
@@ -49,12 +50,27 @@ void PortMap::Pin(const QString& portName, const QString& device) {
   pinnedDevice_ = device;
 }
 
+const QStringList& PortMap::SystemPorts() {
+  if (!systemPorts_) systemPorts_ = listSystemPorts_();
+  return *systemPorts_;
+}
+
 QString PortMap::Resolve(const QString& portName) {
   if (!pinnedName_.isEmpty() && portName == pinnedName_) return pinnedDevice_;
-  return ResolvePortName(portName, folder_, [this] {
-    if (!systemPorts_) systemPorts_ = listSystemPorts_();
-    return *systemPorts_;
-  });
+  return ResolvePortName(portName, folder_, [this] { return SystemPorts(); });
+}
+
+QStringList PortMap::UnreachedSystemPorts(const QStringList& portNames) {
+  const auto device = [](const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
+  };
+  QStringList reached;
+  for (const QString& name : portNames) reached << device(Resolve(name));
+  QStringList unreached;
+  for (const QString& port : SystemPorts())
+    if (!reached.contains(device(port))) unreached << port;
+  return unreached;
 }
 
 }  // namespace osd::link

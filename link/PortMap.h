@@ -39,6 +39,9 @@ class PortMap {
   // at a time, every other keeps the usual rule.
   void Pin(const QString& portName, const QString& device);
   QString Resolve(const QString& portName);
+  // The system's ports that none of portNames leads to: those past the
+  // list's end, and those whose place a COMn link in the folder took.
+  QStringList UnreachedSystemPorts(const QStringList& portNames);
   // Resolve as a resolver for the link; the map must outlive it.
   PortResolver Resolver() {
     return [this](const QString& portName) { return Resolve(portName); };
@@ -51,6 +54,8 @@ class PortMap {
   std::optional<QStringList> systemPorts_;
   QString pinnedName_;
   QString pinnedDevice_;
+
+  const QStringList& SystemPorts();
 };
 
 }  // namespace osd::link

@@ -102,6 +102,7 @@ OpenFailure ExplainOpenError(int error, const QString& device) {
 
 SerialLink::SerialLink(PortResolver resolver, QStringList lockFolders)
     : resolver_(std::move(resolver)),
+      lockFolders_(lockFolders),
       lock_(std::move(lockFolders)),
       saved_(std::make_unique<Settings>()),
       working_(std::make_unique<Settings>()) {}
@@ -156,6 +157,8 @@ bool SerialLink::OpenPort(const QString& name, int rate) {
 }
 
 bool SerialLink::Refuse(OpenFailure failure) {
+  // Our descriptor is closed by now: whoever is found holds the device.
+  if (failure.reason == OpenFailure::Reason::InUse) failure.holder = FindPortHolder(failure.device, lockFolders_);
   lastFailure_ = std::move(failure);
   return false;
 }

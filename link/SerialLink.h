@@ -51,6 +51,7 @@ class SerialLink : public Port {
   void DiscardReadAhead();
 
   PortResolver resolver_;
+  QStringList lockFolders_;
   PortLock lock_;
   int fd_ = -1;
   std::unique_ptr<Settings> saved_;

@@ -6,6 +6,7 @@
 
 #include "chip/DeviceSearch.h"
 #include "link/Frame.h"
+#include "link/PortIdentity.h"
 #include "text/HexText.h"
 #include "text/IntegerText.h"
 
@@ -74,10 +75,19 @@ Option Flag(const QString& name, std::function<void(Invocation&)> set) {
           }};
 }
 
+// COM1..COM16, a path, or a name in /dev/serial/by-id (those start with the
+// bus, "usb-..."; a device's own name, ttyUSB0, is not one of them).
 Error SetPort(Invocation& inv, const QString& value) {
-  if (!value.startsWith(QLatin1Char('/')) && !chip::search::PortNames().contains(value))
-    return NotA(QStringLiteral("--port"), QStringLiteral("COM1 to COM16 or a device path"), value);
-  inv.port = value;
+  if (chip::search::PortNames().contains(value) || value.startsWith(QLatin1Char('/'))) {
+    inv.port = value;
+    return std::nullopt;
+  }
+  const bool byIdName = !value.isEmpty() && !value.startsWith(QLatin1Char('.')) && !value.contains(QLatin1Char('/')) &&
+                        !value.startsWith(QLatin1String("COM")) && !value.startsWith(QLatin1String("tty"));
+  if (!byIdName)
+    return NotA(QStringLiteral("--port"),
+                QStringLiteral("COM1 to COM16, a device path or a name in ") + link::kSerialByIdFolder, value);
+  inv.port = link::kSerialByIdFolder + QLatin1Char('/') + value;
   return std::nullopt;
 }
 
@@ -216,6 +226,8 @@ std::vector<CommandSyntax> Commands() {
       {QStringLiteral("picture"), CommandKind::Picture, 1, 1, TakeFile, PictureOptions()},
       {QStringLiteral("screen"), CommandKind::Screen, 1, 1, TakeFile, ScreenOptions()},
       {QStringLiteral("send"), CommandKind::Send, 1, link::frame::kMaxPayload + 1, TakeSend, {}},
+      {QStringLiteral("ports"), CommandKind::Ports, 0, 0, TakeNothing,
+       {Flag(QStringLiteral("--json"), [](Invocation& inv) { inv.json = true; })}},
   };
 }
 
@@ -323,11 +335,13 @@ QString UsageText() {
       "  picture FILE.bmp [--at X,Y] [--color 0-7] [--double]\n"
       "  screen FILE.bmp [--color 0-1] [--no-clear]   full-screen picture through display memory\n"
       "  send CODE [HEX...]              send one command frame (checksum added), print the answer\n"
+      "  ports [--json]                  list COM1..COM16 and the system's serial ports, opening none\n"
       "\n"
       "Without --port the chip is searched for first, as \"search\" does; with --port\n"
       "alone that port is tried at every rate. COMn is a file or symlink called so in\n"
       "the current folder, else the n-th serial port of the system; a path starting\n"
-      "with / is used as it is. Defaults are the window's start values. HEX is pairs\n"
+      "with / is used as it is, any other name is one in /dev/serial/by-id (as\n"
+      "\"ports\" shows them). Defaults are the window's start values. HEX is pairs\n"
       "of hex digits, in one argument or several, blanks allowed between pairs\n"
       "(send 0x0A 03 0000 0000 023F 01FF clears the whole screen).\n"
       "\n"

@@ -10,12 +10,14 @@
 
 namespace osd::osdctl {
 
-enum class CommandKind { Search, Version, String, Clear, ExternalFont, InternalFont, Program, Picture, Screen, Send };
+enum class CommandKind { Search, Version, String, Clear, ExternalFont, InternalFont, Program, Picture, Screen, Send, Ports };
 
 // One run of osdctl as its command line asks for it. The fields of each
 // command start at the window's start values, which the options change.
 struct Invocation {
-  QString port;  // "COM1".."COM16" or a device path; empty: search every port
+  // "COM1".."COM16", a device path or a name in /dev/serial/by-id; empty:
+  // search every port.
+  QString port;
   int rate = 0;  // 0: try every rate
   bool record = false;
   CommandKind command = CommandKind::Search;
@@ -27,6 +29,7 @@ struct Invocation {
   QString file;  // font, program, picture and screen
   uint8_t code = 0;
   std::vector<uint8_t> payload;  // send
+  bool json = false;             // ports
 };
 
 }  // namespace osd::osdctl

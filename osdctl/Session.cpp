@@ -6,6 +6,7 @@
 #include "chip/DeviceSearch.h"
 #include "osdctl/Interrupt.h"
 #include "osdctl/Osdctl.h"
+#include "osdctl/PortList.h"
 
 namespace osd::osdctl {
 
@@ -35,6 +36,7 @@ command::Bench Session::MakeBench(const QString& port, int rate) {
 }
 
 int Session::Run() {
+  if (invocation_.command == CommandKind::Ports) return ListPorts();
   const CommandEntry& entry = CommandFor(invocation_.command);
   Prepared prepared;
   command::Bench unconnected = MakeBench({}, 0);
@@ -59,9 +61,23 @@ std::optional<Connection> Session::Connect(const CommandEntry& entry) {
   const QStringList ports = inv.port.isEmpty() ? chip::search::PortNames() : QStringList{inv.port};
   const QStringList rates = inv.rate ? QStringList{QString::number(inv.rate)} : chip::search::Rates();
   command::Bench bench = MakeBench({}, 0);
-  const auto found = chip::SearchDevice(bench, ports, rates);
+  const auto found =
+      inv.port.isEmpty() ? chip::SearchDevice(bench, ports, rates) : chip::ProbePort(bench, inv.port, rates);
   if (!found) return std::nullopt;
   return Connection{ports[found->portIndex], rates[found->rateIndex].toInt(), found->capacityCode};
+}
+
+// Opens no port: what each port name leads to is read from the system.
+int Session::ListPorts() {
+  const auto ports = link::ListPorts(ports_, link::PortIdentifier(), chip::search::PortNames(), true);
+  if (invocation_.json) {
+    const QByteArray json = PortListJson(ports);
+    std::fwrite(json.constData(), 1, json.size(), stdout);
+  } else {
+    std::fputs(PortListText(ports).toLocal8Bit().constData(), stdout);
+  }
+  std::fflush(stdout);
+  return kSucceeded;
 }
 
 int Session::Finish(const CommandEntry& entry, Result result, const QString& answer) {

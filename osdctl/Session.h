@@ -25,6 +25,7 @@ class Session {
  private:
   command::Bench MakeBench(const QString& port, int rate);
   std::optional<Connection> Connect(const CommandEntry& entry);
+  int ListPorts();
   int Finish(const CommandEntry& entry, Result result, const QString& answer);
   int Fail(int status);
 

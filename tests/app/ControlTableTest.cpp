@@ -310,17 +310,19 @@ TEST(ControlTable, EachPortShowsTheDeviceItMapsToWhenTheListOpens) {
 
   ASSERT_TRUE(QFile::link("/dev/null", f.folder.filePath("COM3")));
   open();
-  EXPECT_EQ(hint(0), "/dev/ttyUSB0");
-  EXPECT_EQ(hint(1), "/dev/ttyS0");
-  EXPECT_EQ(QFileInfo(hint(2)), QFileInfo(f.folder.filePath("COM3")));
+  // What the devices are depends on the machine; a link names where it leads.
+  EXPECT_TRUE(hint(0).startsWith("/dev/ttyUSB0")) << hint(0).toStdString();
+  EXPECT_TRUE(hint(1).startsWith("/dev/ttyS0")) << hint(1).toStdString();
+  EXPECT_EQ(QFileInfo(hint(2).section(" → ", 0, 0)), QFileInfo(f.folder.filePath("COM3")));
+  EXPECT_EQ(hint(2).section(" → ", 1), "/dev/null");
   EXPECT_EQ(hint(3), "没有对应的串口设备");
   EXPECT_EQ(f.systemListings, 1);
 
   // An adapter plugged in while the program runs shows the next time.
   f.systemPorts.prepend("/dev/ttyACM0");
   open();
-  EXPECT_EQ(hint(0), "/dev/ttyACM0");
-  EXPECT_EQ(hint(1), "/dev/ttyUSB0");
+  EXPECT_TRUE(hint(0).startsWith("/dev/ttyACM0")) << hint(0).toStdString();
+  EXPECT_TRUE(hint(1).startsWith("/dev/ttyUSB0")) << hint(1).toStdString();
   EXPECT_EQ(f.systemListings, 2);
 }
 

@@ -4,6 +4,7 @@
 
 #include "RecordingSinks.h"
 #include "chip/DeviceSearch.h"
+#include "command/PortMessages.h"
 
 using namespace osd::link;
 using namespace osd::command;
@@ -37,14 +38,26 @@ class Board : public ScriptedLink {
       if (bytes.size() == 1 && bytes[0] == 0x5A && answer != answers.end()) Incoming({answer->second});
     };
   }
+  // Ports that are there but refuse to open, and why.
+  std::map<QString, OpenFailure> refusals;
+
   bool OpenPort(const QString& name, int rate) override {
-    if (!present.contains(name) || !ScriptedLink::OpenPort(name, rate)) return false;
+    failure_ = {OpenFailure::Reason::NoSuchDevice};
+    if (!present.contains(name)) return false;
+    if (refusals.count(name)) {
+      failure_ = refusals.at(name);
+      return false;
+    }
+    failure_ = {};
+    if (!ScriptedLink::OpenPort(name, rate)) return false;
     current_ = name;
     return true;
   }
+  OpenFailure LastOpenFailure() const override { return failure_; }
 
  private:
   QString current_;
+  OpenFailure failure_;
 };
 
 struct SearchBench {
@@ -126,6 +139,49 @@ TEST(DeviceSearch, NothingFoundClosesEveryPortAndRecordsNothing) {
   EXPECT_EQ(s.board.opened.size(), 2);
   EXPECT_EQ(s.board.closes, 2);
   EXPECT_EQ(s.board.written.size(), 16u);  // one probe per rate on each port
+  EXPECT_FALSE(s.board.IsOpen());
+  EXPECT_FALSE(s.desktop.busy);
+}
+
+TEST(DeviceSearch, PortsThatWouldNotOpenExplainAFailedSearch) {
+  SearchBench s;
+  s.board.present = {"COM1", "COM2", "COM3"};
+  s.board.refusals["COM1"] = {OpenFailure::Reason::NoPermission, "/dev/ttyUSB0", "dialout"};
+  s.board.refusals["COM3"] = {OpenFailure::Reason::InUse, "/dev/ttyS0"};
+  EXPECT_EQ(s.Search(), std::nullopt);
+  EXPECT_EQ(s.sinks.statuses, QStringList{kNotFound});
+  EXPECT_EQ(s.sinks.explanation,
+            msg::WhyPortsRefused({{"COM1", s.board.refusals["COM1"]}, {"COM3", s.board.refusals["COM3"]}}));
+  EXPECT_TRUE(s.sinks.explanation.contains("dialout")) << s.sinks.explanation.toStdString();
+
+  // Found elsewhere, or nothing refused: nothing to explain.
+  s.board.answers[{"COM2", 9600}] = 0xA0;
+  EXPECT_TRUE(s.Search());
+  EXPECT_EQ(s.sinks.explanation, "");
+  SearchBench missing;
+  missing.board.present = {"COM2"};
+  EXPECT_EQ(missing.Search(), std::nullopt);
+  EXPECT_EQ(missing.sinks.explanation, "");
+}
+
+TEST(DeviceSearch, OneNamedPortThatWouldNotOpenIsReportedAsThatPort) {
+  SearchBench s;
+  const OpenFailure busy{OpenFailure::Reason::InUse, "/dev/ttyUSB0"};
+  s.board.refusals["COM4"] = busy;
+  EXPECT_EQ(ProbePort(s.bench, "COM4", kRates), std::nullopt);
+  EXPECT_EQ(s.sinks.statuses, QStringList{msg::PortFailed()});
+  EXPECT_EQ(s.sinks.explanation, msg::WhyPortFailed("COM4", busy));
+
+  // A port that opens and does not answer is a failed search; one that
+  // answers is found at its rate.
+  EXPECT_EQ(ProbePort(s.bench, "COM5", {"9600", "115200"}), std::nullopt);
+  EXPECT_EQ(s.sinks.lastStatus(), kNotFound);
+  s.board.answers[{"COM5", 115200}] = 0xA3;
+  const auto found = ProbePort(s.bench, "COM5", {"9600", "115200"});
+  ASSERT_TRUE(found);
+  EXPECT_EQ((std::array{found->portIndex, found->rateIndex, found->capacityCode}), (std::array{0, 1, 3}));
+  EXPECT_EQ(s.sinks.lastStatus(), kFound);
+  EXPECT_EQ(s.board.opened.back(), "COM5@9600");
   EXPECT_FALSE(s.board.IsOpen());
   EXPECT_FALSE(s.desktop.busy);
 }

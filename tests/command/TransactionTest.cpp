@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
 #include "Acknowledgement.h"
 #include "RecordingSinks.h"
 #include "command/Transaction.h"
@@ -78,30 +76,6 @@ TEST(Transaction, APortFailureIsExplainedByWhatTheLinkReports) {
   EXPECT_FALSE(RunCommand(s.bench, Style(), 0x02, {}));
   EXPECT_EQ(s.sinks.statuses, QStringList{"通信失败：请检查串口是否存在或被其他程序占用"});
   EXPECT_EQ(s.sinks.explanation, "串口COM1（/dev/ttyUSB0）正被其他程序占用：请关闭使用它的程序后再试");
-}
-
-TEST(Transaction, EveryPortFailureReasonHasItsWords) {
-  using Reason = OpenFailure::Reason;
-  const struct {
-    OpenFailure failure;
-    QString words;
-  } cases[] = {
-      {{Reason::None}, ""},
-      {{Reason::NoSuchDevice}, "找不到串口COM3：设备不存在或未连接，请检查串口线或USB转串口适配器"},
-      {{Reason::NoSuchDevice, "/dev/ttyUSB1"},
-       "找不到串口COM3（/dev/ttyUSB1）：设备不存在或未连接，请检查串口线或USB转串口适配器"},
-      {{Reason::InUse, "/dev/ttyS0"}, "串口COM3（/dev/ttyS0）正被其他程序占用：请关闭使用它的程序后再试"},
-      {{Reason::NoPermission, "/dev/ttyUSB1", "dialout"},
-       "没有权限打开串口COM3（/dev/ttyUSB1）：请把当前用户加入 dialout 组（sudo usermod -aG dialout $USER），"
-       "注销并重新登录后再试"},
-      {{Reason::NoPermission, "/dev/ttyUSB1"},
-       "没有权限打开串口COM3（/dev/ttyUSB1）：请让管理员为当前用户开放该设备的读写权限"},
-      {{Reason::Other}, "无法打开串口COM3"},
-      {{Reason::Other, "/dev/ttyS1", {}, EINVAL}, "无法打开串口COM3（/dev/ttyS1）：" + qt_error_string(EINVAL)},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(msg::WhyPortFailed("COM3", c.failure), c.words) << c.words.toStdString();
-  }
 }
 
 TEST(Transaction, ALongWaitKeepsTheWindowPainted) {

@@ -164,7 +164,8 @@ TEST_F(SerialLinkTest, ASecondOpenOfAHeldPortFails) {
   ASSERT_TRUE(first.OpenPort("COM1", 9600));
   EXPECT_FALSE(second.OpenPort("COM1", 9600));  // also as root
   EXPECT_FALSE(second.IsOpen());
-  EXPECT_EQ(second.LastOpenFailure(), (OpenFailure{OpenFailure::Reason::InUse, pty.slavePath()}));
+  EXPECT_EQ(second.LastOpenFailure().reason, OpenFailure::Reason::InUse);
+  EXPECT_EQ(second.LastOpenFailure().device, pty.slavePath());
   first.ClosePort();
   EXPECT_TRUE(second.OpenPort("COM1", 9600));
   EXPECT_EQ(second.LastOpenFailure().reason, OpenFailure::Reason::None);

@@ -92,6 +92,7 @@ TEST(OsdctlOptions, BadValuesAreRefusedWithAMessage) {
     QStringList arguments;
     QString error;
   };
+  const QString kPortTakes = "--port takes COM1 to COM16, a device path or a name in /dev/serial/by-id, not ";
   const Case cases[] = {
       {{}, "no command given"},
       {{"bogus"}, "unknown command \"bogus\""},
@@ -112,8 +113,11 @@ TEST(OsdctlOptions, BadValuesAreRefusedWithAMessage) {
       {{"picture", "a.bmp", "--color", "8"}, "--color takes a number from 0 to 7, not \"8\""},
       {{"screen", "a.bmp", "--color", "2"}, "--color takes a number from 0 to 1, not \"2\""},
       {{"font", "flash", "a.font"}, "font takes external or internal, not \"flash\""},
-      {{"--port", "COM17", "search"}, "--port takes COM1 to COM16 or a device path, not \"COM17\""},
-      {{"--port", "ttyUSB0", "search"}, "--port takes COM1 to COM16 or a device path, not \"ttyUSB0\""},
+      {{"--port", "COM17", "search"}, kPortTakes + "\"COM17\""},
+      {{"--port", "ttyUSB0", "search"}, kPortTakes + "\"ttyUSB0\""},
+      {{"--port", "..", "search"}, kPortTakes + "\"..\""},
+      {{"--port", "", "search"}, kPortTakes + "\"\""},
+      {{"ports", "--xml"}, "ports has no option --xml"},
       {{"--baud", "14400", "search"},
        "--baud takes one of 9600, 19200, 38400, 57600, 115200, 230400, 345600, 460800, not \"14400\""},
       {{"send", "0x10"}, "send takes a command code from 0 to 0x0F, not \"0x10\""},
@@ -139,6 +143,13 @@ TEST(OsdctlOptions, DashesEndTheOptionsAndHelpAndVersionWinAnywhere) {
   const ParsedArguments ported = ParseArguments({"search", "--port", "/dev/ttyUSB0", "--baud", "0x1C200"});
   EXPECT_EQ(ported.invocation.port, "/dev/ttyUSB0");
   EXPECT_EQ(ported.invocation.rate, 115200);
+  // A name as "ports" shows it under by-id stands for that link.
+  const ParsedArguments byId = ParseArguments({"--port", "usb-1a86_USB_Serial-if00-port0", "version"});
+  EXPECT_EQ(byId.invocation.port, "/dev/serial/by-id/usb-1a86_USB_Serial-if00-port0");
+  const ParsedArguments ports = ParseArguments({"ports", "--json"});
+  ASSERT_EQ(ports.ask, ParsedArguments::Ask::Run);
+  EXPECT_EQ(ports.invocation.command, osd::osdctl::CommandKind::Ports);
+  EXPECT_TRUE(ports.invocation.json);
 }
 
 }  // namespace
