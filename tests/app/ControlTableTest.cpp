@@ -306,7 +306,7 @@ TEST(ControlTable, TheFirstPaintShowsTheFirstPageAloneAndTheRestAreBuiltBeforeTh
   w.window.installEventFilter(&watch);
   w.window.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return watch.painted; }));
-  EXPECT_EQ(watch.pagesAtFirstPaint, QStringList{"TabBlock"});
+  EXPECT_EQ(watch.pagesAtFirstPaint.join(' ').toStdString(), "TabBlock");
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return w.window.Pages().AllBuilt(); }));
   QCoreApplication::processEvents();
@@ -322,6 +322,7 @@ TEST(ControlTable, InputBeforeThePagesAreBuiltBuildsThemFirst) {
   EXPECT_TRUE(w.window.Pages().AllBuilt());
   // Asking for a page builds it too.
   ShownWindow asked;
+  EXPECT_EQ(asked.window.findChild<QWidget*>("EditDmaAddr"), nullptr);
   EXPECT_EQ(asked.window.Pages().Control().objectName(), QStringLiteral("TabControl"));
   EXPECT_NE(asked.window.findChild<QWidget*>("EditDmaAddr"), nullptr);
 }
