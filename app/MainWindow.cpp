@@ -15,16 +15,12 @@
 #include <QVBoxLayout>
 
 #include "app/BitmapFile.h"
-#include "app/BlockPage.h"
-#include "app/ControlPage.h"
 #include "app/ImagePage.h"
-#include "app/MeasuredWhenShown.h"
+#include "app/OverlayPages.h"
 #include "app/ParameterGroup.h"
 #include "app/ProtocolRecord.h"
 #include "app/StatusLine.h"
-#include "app/StringPage.h"
 #include "app/SystemControlGroup.h"
-#include "app/UserPage.h"
 #include "app/WindowDesktop.h"
 #include "app/WindowRuntime.h"
 #include "app/WindowStyle.h"
@@ -67,6 +63,7 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
   runtime_ = std::make_unique<WindowRuntime>(*port_, *portMap_, *statusLine_, *record_, *desktop_, appDirectory_);
   BuildRegions();
   RunStartup();
+  pages_->BuildRestAfterFirstPaint(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -147,27 +144,20 @@ void MainWindow::BuildRegions() {
 }
 
 QTabWidget* MainWindow::BuildPages() {
-  auto* pages = new QTabWidget;
-  pages->setObjectName(QStringLiteral("PageOsd"));
-  imagePage_ = new MeasuredWhenShown<ImagePage>(*runtime_);
-  const auto previewListChanged = [image = imagePage_] { image->ComboImageSelectChange(); };
-  auto* control = new MeasuredWhenShown<ControlPage>(*runtime_, previewListChanged);
-  auto* user =
-      new MeasuredWhenShown<UserPage>(*runtime_, {[control] { control->ClearWholeScreen(); }, previewListChanged});
-  // A doubled "&" in a tab caption shows as one "&".
-  pages->addTab(new MeasuredWhenShown<BlockPage>(*runtime_), QStringLiteral("日期&&时间叠加"));
-  pages->addTab(new MeasuredWhenShown<StringPage>(*runtime_), QStringLiteral("字符串叠加"));
-  pages->addTab(imagePage_, QStringLiteral("图象&&光标叠加"));
-  pages->addTab(control, QStringLiteral("控制叠加"));
-  pages->addTab(user, QStringLiteral("其他应用&&演示"));
-  return pages;
+  auto* tabs = new QTabWidget;
+  tabs->setObjectName(QStringLiteral("PageOsd"));
+  // The preview is drawn once start-up has made it, whenever its page is built.
+  pages_ = new OverlayPages(*tabs, *runtime_, [this](ImagePage& page) {
+    if (previewCreated_) page.ShowPreview();
+  });
+  return tabs;
 }
 
 void MainWindow::RunStartup() {
   QGuiApplication::setApplicationDisplayName(windowTitle());
   if (!CheckPreciseTimer()) return;
   port_->ClosePort();
-  if (CreatePreview()) imagePage_->ShowPreview();
+  previewCreated_ = CreatePreview();
 }
 
 bool MainWindow::CheckPreciseTimer() {

@@ -15,7 +15,7 @@ class QTabWidget;
 
 namespace osd::app {
 
-class ImagePage;
+class OverlayPages;
 class PageContext;
 class ProtocolRecord;
 class StatusLine;
@@ -52,6 +52,8 @@ class MainWindow : public QMainWindow {
   bool TerminationRequested() const { return terminationRequested_; }
   // What the groups and pages are given.
   PageContext& Context();
+  // The overlay pages, each built when first asked for.
+  OverlayPages& Pages() { return *pages_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -85,7 +87,8 @@ class MainWindow : public QMainWindow {
   QProgressBar* progress_ = nullptr;
   QPushButton* cancel_ = nullptr;  // of downloads, beside the progress bar
   SystemControlGroup* systemControl_ = nullptr;
-  ImagePage* imagePage_ = nullptr;
+  OverlayPages* pages_ = nullptr;
+  bool previewCreated_ = false;
   bool terminationRequested_ = false;
 };
 

@@ -1,18 +1,22 @@
 // Times start-up to the first painted window: the program's own start-up (the
 // main window in a fresh working folder, as a user starts it) beside a bare
 // QMainWindow of the same size, each sample a fresh process of this program,
-// the two kinds alternating. Also each one's peak memory at that moment.
+// the two kinds alternating. Also each one's peak memory at that moment, and
+// how long after it the window is whole (the tool builds the pages not shown
+// after its first paint).
 //
 //   build/bench/bench_startup [runs (9)]
 //
 // A sample runs from just before its process is started until the paint
 // event that first draws the window, and everything sent while handling it,
 // is over. QT_QPA_PLATFORM is offscreen unless set.
+#include "app/OverlayPages.h"
 #include "app/Startup.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QMainWindow>
+#include <QApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
@@ -41,9 +45,9 @@ long PeakMemoryKb() {
 }
 
 // Notes the moments the main window gets its first event (it is being
-// built), is shown and has been painted for the first time, with all that
-// paint caused; prints them with the times of the earlier steps and ends the
-// program.
+// built), is shown, has been painted for the first time with all that paint
+// caused, and is whole (every page built); prints them with the times of the
+// earlier steps and the peak memory at the first paint, and ends the program.
 class FirstPaintApplication : public osd::app::GuardedApplication {
  public:
   FirstPaintApplication(int& argc, char** argv, double mainMs) : GuardedApplication(argc, argv), mainMs_(mainMs) {
@@ -59,18 +63,32 @@ class FirstPaintApplication : public osd::app::GuardedApplication {
     const bool handled = GuardedApplication::notify(receiver, event);
     --depth_;
     painted_ = painted_ || windowPaint;
-    if (painted_ && depth_ == 0) Report();
+    if (painted_ && depth_ == 0) {
+      if (paintedMs_ == 0) {
+        paintedMs_ = NowMs();
+        peakKb_ = PeakMemoryKb();
+      }
+      if (IsWhole()) Report();
+    }
     return handled;
   }
 
  private:
+  static bool IsWhole() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* tool = qobject_cast<osd::app::MainWindow*>(window)) return tool->Pages().AllBuilt();
+    return true;
+  }
+
   void Report() {
-    std::printf("%.3f %.3f %.3f %.3f %.3f %ld\n", mainMs_, appMs_, builtMs_, shownMs_, NowMs(), PeakMemoryKb());
+    std::printf("%.3f %.3f %.3f %.3f %.3f %.3f %ld\n", mainMs_, appMs_, builtMs_, shownMs_, paintedMs_, NowMs(),
+                peakKb_);
     std::fflush(stdout);
     std::_Exit(0);  // tearing the window down is no part of the sample
   }
 
-  double mainMs_ = 0, appMs_ = 0, builtMs_ = 0, shownMs_ = 0;
+  double mainMs_ = 0, appMs_ = 0, builtMs_ = 0, shownMs_ = 0, paintedMs_ = 0;
+  long peakKb_ = 0;
   int depth_ = 0;
   bool painted_ = false;
 };
@@ -90,6 +108,7 @@ int RunChild(int argc, char** argv, bool bare) {
 struct Sample {
   double toMain = 0, application = 0, beforeWindow = 0, building = 0, showing = 0, total = 0;
   double peakMiB = 0;
+  double completing = 0;  // from the first paint until the window is whole
 };
 
 Sample RunSample(const QString& self, const QString& folder, const char* kind) {
@@ -99,19 +118,14 @@ Sample RunSample(const QString& self, const QString& folder, const char* kind) {
   child.start(self, {QString::fromLatin1(kChildOption), QString::fromLatin1(kind)});
   const bool finished = child.waitForFinished(30000);
   const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-  if (!finished || child.exitCode() != 0 || fields.size() != 6) {
+  if (!finished || child.exitCode() != 0 || fields.size() != 7) {
     std::fprintf(stderr, "the %s start-up failed: %s\n", kind, child.readAllStandardError().constData());
     std::exit(1);
   }
-  double at[5];
-  for (int i = 0; i < 5; ++i) at[i] = fields[i].toDouble();
-  return {at[0] - startMs,
-          at[1] - at[0],
-          at[2] - at[1],
-          at[3] - at[2],
-          at[4] - at[3],
-          at[4] - startMs,
-          fields[5].toDouble() / 1024.0};
+  double at[6];
+  for (int i = 0; i < 6; ++i) at[i] = fields[i].toDouble();
+  return {at[0] - startMs, at[1] - at[0], at[2] - at[1], at[3] - at[2], at[4] - at[3], at[4] - startMs,
+          fields[6].toDouble() / 1024.0, at[5] - at[4]};
 }
 
 struct Samples {
@@ -130,6 +144,7 @@ struct Samples {
     PrintSpread("shown to first paint done", SpreadOf(Of(&Sample::showing)), "ms");
     PrintSpread("process start to first painted window", SpreadOf(Of(&Sample::total)), "ms");
     PrintSpread("peak memory at first paint", SpreadOf(Of(&Sample::peakMiB)), "MiB");
+    PrintSpread("then until every page is built", SpreadOf(Of(&Sample::completing)), "ms");
   }
 };
 
@@ -164,7 +179,7 @@ int main(int argc, char** argv) {
   bare.Print("bare QMainWindow:");
   PrintSpread("ratio of each pair", SpreadOf(ratios), "");
   const auto median = [](const Samples& s, double Sample::*field) { return SpreadOf(s.Of(field)).median; };
-  std::printf("startup_memory: %.3f (no goal)\n", median(tool, &Sample::peakMiB) / median(bare, &Sample::peakMiB));
   PrintGoal("startup", median(tool, &Sample::total) / median(bare, &Sample::total), kGoal);
+  PrintGoal("startup_memory", median(tool, &Sample::peakMiB) / median(bare, &Sample::peakMiB), kGoal);
   return 0;
 }

@@ -13,8 +13,13 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
+#include <QTest>
+
 #include "WindowFixture.h"
+#include "app/ControlPage.h"
 #include "app/GbkLimitValidator.h"
+#include "app/ImagePage.h"
+#include "app/OverlayPages.h"
 #include "app/PageContext.h"
 
 using namespace osd::link;
@@ -246,13 +251,10 @@ const std::vector<Expect>& Table() {
   return table;
 }
 
-}  // namespace
-
-TEST(ControlTable, EveryControlStartsAsPromised) {
-  WindowFixture f;
+void ExpectEveryControlAsPromised(const QWidget& window) {
   for (const Expect& e : Table()) {
     SCOPED_TRACE(e.name);
-    const QList<QWidget*> found = f.window->findChildren<QWidget*>(QLatin1String(e.name));
+    const QList<QWidget*> found = window.findChildren<QWidget*>(QLatin1String(e.name));
     ASSERT_EQ(found.size(), 1) << "one control named " << e.name;
     QWidget* w = found.first();
     EXPECT_EQ(ValueOf(w), e.value);
@@ -267,6 +269,62 @@ TEST(ControlTable, EveryControlStartsAsPromised) {
     EXPECT_EQ(w->isEnabled(), e.enabled);
     EXPECT_EQ(!w->isHidden(), e.shown);
   }
+}
+
+// Notes which overlay pages exist when the window is first painted.
+struct FirstPaintWatch : QObject {
+  QStringList pagesAtFirstPaint;
+  bool painted = false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted) {
+      painted = true;
+      for (const char* page : {"TabBlock", "TabString", "TabImage", "TabControl", "TabUser"})
+        if (watched->findChild<QWidget*>(QLatin1String(page))) pagesAtFirstPaint << QLatin1String(page);
+    }
+    return false;
+  }
+};
+
+// A window started as a user's is: shown, then served by the event loop.
+struct ShownWindow {
+  QTemporaryDir folder;
+  ScriptedLink link;
+  ScriptedDesktop desktop;
+  MainWindow window{{AppDirectoryFrom(folder.path()), &link, [] { return QStringList(); }, &desktop}};
+};
+
+}  // namespace
+
+TEST(ControlTable, EveryControlStartsAsPromised) {
+  WindowFixture f;
+  ExpectEveryControlAsPromised(*f.window);
+}
+
+TEST(ControlTable, TheFirstPaintShowsTheFirstPageAloneAndTheRestAreBuiltBeforeTheWindowIsIdle) {
+  ShownWindow w;
+  FirstPaintWatch watch;
+  w.window.installEventFilter(&watch);
+  w.window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watch.painted; }));
+  EXPECT_EQ(watch.pagesAtFirstPaint.join(' ').toStdString(), "TabBlock");
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.window.Pages().AllBuilt(); }));
+  QCoreApplication::processEvents();
+  ExpectEveryControlAsPromised(w.window);
+  EXPECT_EQ(w.window.findChild<ImagePage*>("TabImage")->PreviewBitmap().size(), QSize(40, 40));
+}
+
+TEST(ControlTable, InputBeforeThePagesAreBuiltBuildsThemFirst) {
+  ShownWindow w;
+  w.window.show();  // no event served yet: not painted
+  EXPECT_FALSE(w.window.Pages().AllBuilt());
+  QTest::keyClick(&w.window, Qt::Key_Tab);
+  EXPECT_TRUE(w.window.Pages().AllBuilt());
+  // Asking for a page builds it too.
+  ShownWindow asked;
+  EXPECT_EQ(asked.window.findChild<QWidget*>("EditDmaAddr"), nullptr);
+  EXPECT_EQ(asked.window.Pages().Control().objectName(), QStringLiteral("TabControl"));
+  EXPECT_NE(asked.window.findChild<QWidget*>("EditDmaAddr"), nullptr);
 }
 
 TEST(ControlTable, WindowAndRegions) {
@@ -284,7 +342,7 @@ TEST(ControlTable, WindowAndRegions) {
   ASSERT_EQ(f.Find<QTabWidget>("PageOsd")->count(), 5);
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(f.Find<QTabWidget>("PageOsd")->tabText(i), pages[i]);
-    EXPECT_EQ(f.Find<QTabWidget>("PageOsd")->widget(i)->objectName(), tabs[i]);
+    EXPECT_NE(f.Find<QTabWidget>("PageOsd")->widget(i)->findChild<QWidget*>(tabs[i]), nullptr) << tabs[i].toStdString();
   }
   EXPECT_EQ(f.Find<QTabWidget>("PageOsd")->currentIndex(), 0);
 

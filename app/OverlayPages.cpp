@@ -1,0 +1,110 @@
+#include "app/OverlayPages.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "app/BlockPage.h"
+#include "app/ControlPage.h"
+#include "app/ImagePage.h"
+#include "app/MeasuredWhenShown.h"
+#include "app/PageSlot.h"
+#include "app/StringPage.h"
+#include "app/UserPage.h"
+
+namespace osd::app {
+
+namespace {
+
+// Events by which a user acts on the window.
+bool IsUserInput(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+OverlayPages::OverlayPages(QTabWidget& tabs, PageContext& context, std::function<void(ImagePage&)> imageBuilt)
+    : QObject(&tabs), context_(context), imageBuilt_(std::move(imageBuilt)) {
+  const auto previewListChanged = [this] { Image().ComboImageSelectChange(); };
+  const std::array<std::function<QWidget*()>, kCount> builders{
+      [this] { return new BlockPage(context_); },
+      [this] { return new StringPage(context_); },
+      [this] {
+        auto* page = new ImagePage(context_);
+        imageBuilt_(*page);
+        return page;
+      },
+      [this, previewListChanged] { return new ControlPage(context_, previewListChanged); },
+      [this, previewListChanged] {
+        return new UserPage(context_, {[this] { Control().ClearWholeScreen(); }, previewListChanged});
+      },
+  };
+  // A doubled "&" in a tab caption shows as one "&".
+  const std::array<QString, kCount> captions{QStringLiteral("日期&&时间叠加"), QStringLiteral("字符串叠加"),
+                                             QStringLiteral("图象&&光标叠加"), QStringLiteral("控制叠加"),
+                                             QStringLiteral("其他应用&&演示")};
+  for (int i = 0; i < kCount; ++i) {
+    slots_[i] = new MeasuredWhenShown<PageSlot>(builders[i]);
+    tabs.addTab(slots_[i], captions[i]);
+  }
+  slots_[kBlock]->Page();  // the page shown first
+}
+
+OverlayPages::~OverlayPages() { StopWatching(); }
+
+template <class P>
+P& OverlayPages::Get(Index index) {
+  return *static_cast<P*>(slots_[index]->Page());
+}
+
+BlockPage& OverlayPages::Blocks() { return Get<BlockPage>(kBlock); }
+StringPage& OverlayPages::Strings() { return Get<StringPage>(kString); }
+ImagePage& OverlayPages::Image() { return Get<ImagePage>(kImage); }
+ControlPage& OverlayPages::Control() { return Get<ControlPage>(kControl); }
+UserPage& OverlayPages::User() { return Get<UserPage>(kUser); }
+
+bool OverlayPages::AllBuilt() const {
+  return std::all_of(slots_.begin(), slots_.end(), [](const PageSlot* slot) { return slot->IsBuilt(); });
+}
+
+void OverlayPages::BuildAll() {
+  StopWatching();
+  for (PageSlot* slot : slots_) slot->Page();
+}
+
+void OverlayPages::BuildRestAfterFirstPaint(QWidget& window) {
+  if (AllBuilt()) return;
+  window_ = &window;
+  qApp->installEventFilter(this);
+}
+
+bool OverlayPages::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && event->type() == QEvent::Paint) {
+    // Queued, so the paint is done and on screen before the pages are built.
+    window_ = nullptr;
+    QMetaObject::invokeMethod(this, &OverlayPages::BuildAll, Qt::QueuedConnection);
+  } else if (IsUserInput(*event)) {
+    BuildAll();
+  }
+  return false;
+}
+
+void OverlayPages::StopWatching() {
+  window_ = nullptr;
+  if (qApp) qApp->removeEventFilter(this);
+}
+
+}  // namespace osd::app
