@@ -1,10 +1,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/DesktopSession.h"
 #include "app/GuardedApplication.h"
 #include "app/Startup.h"
 
 namespace {
+
+// Exit status of a start refused before the window exists.
+constexpr int kRefused = 2;
 
 constexpr char kUsage[] =
     "Usage: osdbench [--help | --version]\n"
@@ -31,12 +35,22 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Checked before the application exists: without a display Qt would abort.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const QString noDisplay = osd::app::NoDisplayFor(arguments, QProcessEnvironment::systemEnvironment());
+  if (!noDisplay.isEmpty()) {
+    std::fprintf(stderr, "osdbench: %s\n", qPrintable(noDisplay));
+    return kRefused;
+  }
+
   osd::app::GuardedApplication app(argc, argv);
   // Qt has taken its own options; whatever is left is not ours.
   if (app.arguments().size() > 1) {
     std::fprintf(stderr, "osdbench: unknown argument \"%s\"\n%s", qPrintable(app.arguments().at(1)), kUsage);
-    return 2;
+    return kRefused;
   }
   QGuiApplication::setDesktopFileName(QStringLiteral("osdbench"));
+  QGuiApplication::setWindowIcon(osd::app::InstalledIcon());
   return osd::app::RunOsdBench(app, osd::app::WindowSetup{});
 }
