@@ -1,11 +1,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/DesktopSession.h"
 #include "app/GuardedApplication.h"
 #include "app/SimulatorChild.h"
 #include "app/Startup.h"
 
 namespace {
+
+// Exit status of a start refused before the window exists.
+constexpr int kRefused = 2;
 
 constexpr char kUsage[] =
     "Usage: osdbench [--simulate | --help | --version]\n"
@@ -35,15 +39,25 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Checked before the application exists: without a display Qt would abort.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const QString noDisplay = osd::app::NoDisplayFor(arguments, QProcessEnvironment::systemEnvironment());
+  if (!noDisplay.isEmpty()) {
+    std::fprintf(stderr, "osdbench: %s\n", qPrintable(noDisplay));
+    return kRefused;
+  }
+
   osd::app::GuardedApplication app(argc, argv);
   // Qt has taken its own options; whatever is left but --simulate is not ours.
   const QStringList ours = app.arguments().mid(1);
   const bool simulate = ours == QStringList{QStringLiteral("--simulate")};
   if (!ours.isEmpty() && !simulate) {
     std::fprintf(stderr, "osdbench: unknown argument \"%s\"\n%s", qPrintable(ours.first()), kUsage);
-    return 2;
+    return kRefused;
   }
   QGuiApplication::setDesktopFileName(QStringLiteral("osdbench"));
+  QGuiApplication::setWindowIcon(osd::app::InstalledIcon());
   if (simulate) return osd::app::RunOsdBenchOnSimulator(app, osd::app::SimulatorBeside());
   return osd::app::RunOsdBench(app, osd::app::WindowSetup{});
 }

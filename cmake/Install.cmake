@@ -1,17 +1,21 @@
-# What `cmake --install` and the Debian package put where: the programs, the
-# desktop entry and its icon, the sample files (the animation frames go
-# into 动画/, the folder the tool reads them from) and the udev rule.
+# What `cmake --install` and the Debian package (debian/) put where: the
+# programs and their manual pages, the desktop entry, its icon and AppStream
+# metadata, the sample files (the animation frames go into 动画/, the folder
+# the tool reads them from) and the udev rule.
 include(GNUInstallDirs)
+include(cmake/ManPages.cmake)
 
-install(TARGETS osdbench osdsim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(TARGET osdctl)
-  install(TARGETS osdctl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+foreach(program osdbench osdctl osdsim)
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  osd_man_page(${program})
+endforeach()
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/osdbench.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/osdbench.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/org.example.osdbench.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(OSD_SAMPLES_DIR ${CMAKE_INSTALL_DATADIR}/osdbench)
 install(FILES ${PROJECT_SOURCE_DIR}/data/samples/screen.bmp DESTINATION ${OSD_SAMPLES_DIR})

@@ -1,5 +1,7 @@
 // Renders the built-in glyph tables from a CJK outline font into the file the
 // data library embeds (data/glyphs/glyphs.bin). See tools/README.md.
+// The tables take the font's licence: Noto Sans CJK SC's is the SIL Open Font
+// License 1.1 (data/glyphs/OFL.txt, debian/copyright).
 #include <QCommandLineParser>
 #include <QFontInfo>
 #include <QGuiApplication>
