@@ -22,6 +22,11 @@ QString WhyPortFailed(const QString& portName, const link::OpenFailure& failure)
       return QStringLiteral(
                  "没有权限打开串口%1：请把当前用户加入 %2 组（sudo usermod -aG %2 $USER），注销并重新登录后再试")
           .arg(port, failure.group);
+    case Reason::StaleMark:
+      return QStringLiteral(
+                 "串口%1带有一个已结束的程序留下的独占标记：虚拟串口的另一端仍打开着，标记不会自行消失。"
+                 "请重启另一端的程序（如模拟器），或以 root 身份打开一次该串口以清除标记")
+          .arg(port);
     case Reason::Other:
       break;
   }
@@ -53,9 +58,12 @@ Exchanged ExchangeFrame(Bench& bench, const CommandStyle& style, uint8_t code, s
   if (style.recordFrames) bench.log.LogBytes(QStringLiteral("发送："), length, buffer);
 
   // An erase of a large memory can take a minute and more: keep the window
-  // painted meanwhile (no user input is served).
-  const int got = link::ReadFrame(bench.port, buffer, style.firstWaitMs, style.nextWaitMs,
-                                  [&bench] { bench.desktop.ProcessPaintEvents(); });
+  // painted meanwhile (no user input is served), and let a download's Cancel
+  // end the wait at once. The download sees the request itself.
+  const int got = link::ReadFrame(bench.port, buffer, style.firstWaitMs, style.nextWaitMs, [&bench] {
+    bench.desktop.ProcessPaintEvents();
+    return !bench.desktop.CancelRequested();
+  });
   const bool accepted =
       got == link::kAcknowledgementLength && buffer[2] == code && (!style.payloadMustBeOne || buffer[4] == 1);
   if (!accepted) return Exchanged::NoReply;
