@@ -1,7 +1,10 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QThread>
+#include <functional>
 
 // One run of the osdctl program: its exit status (-1 when a signal ended
 // it) and what it printed.
@@ -30,4 +33,15 @@ inline Ran Osdctl(const QStringList& arguments, const QString& folder = {}) {
   QProcess process;
   Start(process, arguments, folder);
   return Finished(process);
+}
+
+// Polls condition every 10 ms; false when it did not come true in time.
+inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition()) {
+    if (timer.hasExpired(timeoutMs)) return false;
+    QThread::msleep(10);
+  }
+  return true;
 }
