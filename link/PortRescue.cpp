@@ -4,6 +4,7 @@
 #include <asm/ioctls.h>
 #include <asm/termbits.h>
 #include <fcntl.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <array>
@@ -30,6 +31,18 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_alw
               "a signal handler reads the slots");
 
 std::array<Slot, kSlots> lines;
+
+// Made before main, so a signal handler only writes to it; above standard
+// input, output and error, which may be closed at start and must not become
+// this.
+int MakeStopWaiting() {
+  const int fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (fd < 0 || fd > STDERR_FILENO) return fd;
+  const int above = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  ::close(fd);
+  return above;
+}
+const int stopWaiting = MakeStopWaiting();
 
 // The process number at the start of a lock file, as PortLock writes it.
 long OwnerOf(const char* path) {
@@ -82,6 +95,14 @@ void Leave(int slot) {
   if (slot < 0 || slot >= kSlots) return;
   lines[slot].state.store(kFree, std::memory_order_release);
 }
+
+void StopWaiting() noexcept {
+  const uint64_t one = 1;
+  const ssize_t written = ::write(stopWaiting, &one, sizeof one);
+  (void)written;
+}
+
+int StopWaitingDescriptor() { return stopWaiting; }
 
 void RestoreAllNow() noexcept {
   for (Slot& slot : lines)

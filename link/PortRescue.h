@@ -28,4 +28,13 @@ void Leave(int slot);
 // safe in a signal handler.
 void RestoreAllNow() noexcept;
 
+// Ends every wait for a line at once, from now on: a read returns with what
+// has come, a write with what was handed over. For a program that is
+// stopping, so that no thread waits out its time-out first. Safe in a
+// signal handler.
+void StopWaiting() noexcept;
+// What the waits of a line watch besides the line: readable once StopWaiting
+// was called; -1 when it could not be made (the waits then run their time).
+int StopWaitingDescriptor();
+
 }  // namespace osd::link::rescue

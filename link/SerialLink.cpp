@@ -279,10 +279,10 @@ int SerialLink::PortRead(uint8_t* buffer, int n) {
   while (got < n) {
     // Only reached with the read-ahead used up. Wait before reading: a reply
     // is seldom there yet when its read begins.
-    pollfd p{fd_, POLLIN, 0};
-    const int ready = ::poll(&p, 1, static_cast<int>(std::max<int64_t>(deadline - SteadyMs(), 0)));
+    pollfd p[] = {{fd_, POLLIN, 0}, {rescue::StopWaitingDescriptor(), POLLIN, 0}};
+    const int ready = ::poll(p, 2, static_cast<int>(std::max<int64_t>(deadline - SteadyMs(), 0)));
     if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) break;  // time-out
+    if (ready <= 0 || p[1].revents) break;  // time-out, or the program is stopping
     const ssize_t r = ::read(fd_, readAhead_.data(), readAhead_.size());
     if (r > 0) {
       readAheadBegin_ = 0;
@@ -292,7 +292,7 @@ int SerialLink::PortRead(uint8_t* buffer, int n) {
     }
     // A hung-up line stays ready and reads as empty: the reads before took
     // whatever was still queued.
-    if (IsLineGone(p.revents) || IsLineError(r)) {
+    if (IsLineGone(p[0].revents) || IsLineError(r)) {
       lineLost_ = true;
       break;
     }
@@ -317,10 +317,13 @@ int SerialLink::PortWrite(const uint8_t* buffer, int n) {
     }
     const int64_t left = deadline - SteadyMs();
     if (left <= 0) break;
-    pollfd p{fd_, POLLOUT, 0};
-    if (::poll(&p, 1, static_cast<int>(left)) > 0 && IsLineGone(p.revents)) {
-      lineLost_ = true;
-      break;
+    pollfd p[] = {{fd_, POLLOUT, 0}, {rescue::StopWaitingDescriptor(), POLLIN, 0}};
+    if (::poll(p, 2, static_cast<int>(left)) > 0) {
+      if (p[1].revents) break;  // the program is stopping
+      if (IsLineGone(p[0].revents)) {
+        lineLost_ = true;
+        break;
+      }
     }
   }
   outputStuck_ = outputStuck_ || written < n;

@@ -19,7 +19,8 @@ namespace osd::link {
 // so others are told plainly what left it. A pseudo-terminal is not marked:
 // its far end would keep our mark alive after us. Modem-line calls that a
 // pseudo-terminal refuses are ignored. While the port is open it is entered
-// in the rescue table (PortRescue.h), so a signal handler can put it back.
+// in the rescue table (PortRescue.h), so a signal handler can put it back;
+// its waits end at once when the program is stopping (rescue::StopWaiting).
 //
 // Reads wait for the line, take what it has in one system call and keep the
 // bytes beyond the count asked for, so a reply read byte by byte costs one

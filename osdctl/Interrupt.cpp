@@ -26,6 +26,9 @@ void Say(const char* text, size_t length) {
 void OnStopSignal(int signal) {
   int none = 0;
   if (stopSignal.compare_exchange_strong(none, signal)) {
+    // No wait for the chip runs out its time-out now: the action sees the
+    // flag at once.
+    link::rescue::StopWaiting();
     static constexpr char kNote[] = "\nosdctl: stopping (a second Ctrl-C or signal ends at once)\n";
     Say(kNote, sizeof kNote - 1);
     return;

@@ -4,8 +4,10 @@ namespace osd::osdctl {
 
 // Ctrl-C, SIGTERM (timeout, a cancelled job) and SIGHUP (a closed terminal)
 // ask the running action to stop rather than killing the program, so the
-// port is closed and its settings restored first. The first of them only
-// sets a flag, which every thread may read (the console desktop does). A
+// port is closed and its settings restored first. The first of them sets a
+// flag, which every thread may read (the console desktop does), and ends
+// every wait for a line at once (link::rescue::StopWaiting), so each thread
+// sees the flag without waiting out a read time-out. A
 // second signal of any kind ends the program at once, after putting back
 // every line still open (link/PortRescue.h): settings restored, exclusive
 // mark cleared, lock file removed.
