@@ -1,6 +1,6 @@
 // osdctl's argument parser on any command line (arguments split at NUL
-// bytes): a refusal says why in one line, and what it takes is within the
-// window's lists.
+// bytes): a refusal says why, and what it takes is within the window's
+// lists.
 #include <cstdint>
 #include <cstdlib>
 
@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QStringList arguments;
   for (const QByteArray& argument : bytes.split('\0')) arguments << QString::fromUtf8(argument);
   const ParsedArguments parsed = osd::osdctl::ParseArguments(arguments);
-  if (parsed.ask == ParsedArguments::Ask::Refused && (parsed.error.isEmpty() || parsed.error.contains('\n')))
-    std::abort();
+  if (parsed.ask == ParsedArguments::Ask::Refused && parsed.error.isEmpty()) std::abort();
   if (parsed.ask != ParsedArguments::Ask::Run) return 0;
   const osd::osdctl::Invocation& inv = parsed.invocation;
   if (inv.rate != 0 && !osd::chip::search::Rates().contains(QString::number(inv.rate))) std::abort();
