@@ -85,16 +85,20 @@ void WindowDesktop::ShowProgress(int percent) {
 }
 
 void WindowDesktop::OfferCancel(bool offered) {
+  cancelOffered_ = offered;
   cancelRequested_ = false;
   cancel_.setVisible(offered);
 }
 
 bool WindowDesktop::CancelRequested() {
+  // Outside a download the window takes input: serving it here would let a
+  // click start another action in the middle of this one.
+  if (!cancelOffered_) return false;
   if (!sinceServed_.isValid() || sinceServed_.hasExpired(kServeEveryMs)) {
     QCoreApplication::processEvents();
     sinceServed_.start();
   }
-  return cancelRequested_ && cancel_.isVisible();
+  return cancelRequested_;
 }
 
 void WindowDesktop::BringToFront() {

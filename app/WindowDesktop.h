@@ -44,6 +44,7 @@ class WindowDesktop final : public command::Desktop {
   QString startFolder_;
   QFileDialog* dialog_ = nullptr;  // a child of the window
   int busyDepth_ = 0;
+  bool cancelOffered_ = false;
   bool cancelRequested_ = false;
   QElapsedTimer sinceServed_;
 };

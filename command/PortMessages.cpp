@@ -40,6 +40,8 @@ QString Problem(const QString& portName, const link::OpenFailure& failure) {
     case Reason::NoPermission:
       if (failure.group.isEmpty()) return QStringLiteral("没有权限打开串口%1").arg(port);
       return QStringLiteral("没有权限打开串口%1，设备属于 %2 组").arg(port, failure.group);
+    case Reason::StaleMark:
+      return QStringLiteral("串口%1带有一个已结束的程序留下的独占标记").arg(port);
     case Reason::Other:
       break;
   }
@@ -64,6 +66,9 @@ QString Remedy(const link::OpenFailure& failure) {
         return QStringLiteral("请让管理员为当前用户开放该设备的读写权限；") + UdevRuleRemedy();
       return QStringLiteral("请把当前用户加入该组（sudo usermod -aG %1 $USER），注销并重新登录后生效；").arg(failure.group) +
              UdevRuleRemedy();
+    case Reason::StaleMark:
+      return QStringLiteral(
+          "虚拟串口的另一端仍打开着，标记不会自行消失；请重启另一端的程序（如模拟器），或以 root 身份打开一次该串口以清除标记");
     case Reason::None:
     case Reason::Other:
       break;

@@ -30,9 +30,12 @@ Exchanged ExchangeFrame(Bench& bench, const CommandStyle& style, uint8_t code, s
   if (style.recordFrames) bench.log.LogBytes(QStringLiteral("发送："), length, buffer);
 
   // An erase of a large memory can take a minute and more: keep the window
-  // painted meanwhile (no user input is served).
-  const int got = link::ReadFrame(bench.port, buffer, style.firstWaitMs, style.nextWaitMs,
-                                  [&bench] { bench.desktop.ProcessPaintEvents(); });
+  // painted meanwhile (no user input is served), and let a download's Cancel
+  // end the wait at once. The download sees the request itself.
+  const int got = link::ReadFrame(bench.port, buffer, style.firstWaitMs, style.nextWaitMs, [&bench] {
+    bench.desktop.ProcessPaintEvents();
+    return !bench.desktop.CancelRequested();
+  });
   const bool accepted =
       got == link::kAcknowledgementLength && buffer[2] == code && (!style.payloadMustBeOne || buffer[4] == 1);
   if (!accepted) return Exchanged::NoReply;

@@ -32,6 +32,8 @@ enum class Exchanged { Accepted, SendFailed, NoReply };
 
 // Builds the frame at offset 0 of the frame buffer, sends it and waits for a
 // 6-byte reply echoing code, recording what the style asks for. Shows nothing.
+// A Cancel asked for while the desktop offers it ends the wait at once, as
+// NoReply; the desktop still says Cancel was asked for.
 Exchanged ExchangeFrame(Bench& bench, const CommandStyle& style, uint8_t code, std::span<const uint8_t> payload);
 
 // One action on the port: opened on construction (reporting a port that

@@ -1,12 +1,12 @@
 #include "demo/FullScreenPicture.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <QtEndian>
 
 #include "link/RegularFile.h"
 #include "command/Transaction.h"
 #include "link/Protocol.h"
+#include "overlay/BitmapReader.h"
 #include "overlay/DisplayMemory.h"
 #include "overlay/PixelRows.h"
 
@@ -39,8 +39,7 @@ ScreenFileRead ReadScreenPicture(const QString& path) {
   if (!link::OpenRegularFile(file)) return {ScreenFile::CannotOpen, {}};
   if (file.size() < kMinFileBytes || !HeadIsScreenPicture(file.read(kHeadBytes)) || !file.seek(0))
     return {ScreenFile::BadFormat, {}};
-  QImageReader reader(&file, "bmp");
-  QImage picture = reader.read();
+  QImage picture = overlay::DecodeWholeBitmap(file);
   if (picture.isNull() || !IsScreenSize(picture.width(), picture.height())) return {ScreenFile::BadFormat, {}};
   return {ScreenFile::Accepted, std::move(picture)};
 }

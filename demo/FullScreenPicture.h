@@ -24,7 +24,8 @@ struct ScreenFileRead {
 
 // Reads a picture file: it must be a regular file of at least 100 bytes
 // starting with "BM", 410 wide and 240 or 280 high in its head (any colour
-// depth), and decode as that picture.
+// depth), and decode whole as that picture (overlay::DecodeWholeBitmap: no
+// shorter than its head says, rows not run-length encoded).
 ScreenFileRead ReadScreenPicture(const QString& path);
 
 // Reads the picture file chosen. Nothing after showing why the file cannot

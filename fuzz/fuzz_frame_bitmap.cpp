@@ -1,11 +1,12 @@
 // The animation frame checks on any file: an accepted head is at most 48 x 48,
-// and decoding the same file never crashes.
+// and reading the same file never crashes.
 #include <unistd.h>
 
 #include <QFile>
 #include <cstdint>
 #include <cstdlib>
 
+#include "overlay/BitmapReader.h"
 #include "overlay/FrameBitmap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -18,6 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (check.result == osd::overlay::FrameCheck::Accepted &&
       (check.width > osd::overlay::kMaxFrameSide || check.height > osd::overlay::kMaxFrameSide))
     std::abort();
-  osd::overlay::LoadFrameBitmap(path);
+  osd::overlay::ReadBitmapFile(path);
   return 0;
 }

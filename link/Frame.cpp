@@ -33,7 +33,7 @@ int EmptyReadsFor(int waitMs) {
 }  // namespace
 
 int ReadFrame(Port& port, uint8_t* buffer, int firstWaitMs, int nextWaitMs,
-              const std::function<void()>& whileWaiting) {
+              const std::function<bool()>& keepWaiting) {
   if (!port.IsOpen()) return 0;
   const int firstCount = EmptyReadsFor(firstWaitMs);
   const int nextCount = EmptyReadsFor(nextWaitMs);
@@ -45,7 +45,7 @@ int ReadFrame(Port& port, uint8_t* buffer, int firstWaitMs, int nextWaitMs,
   for (;;) {
     if (port.PortRead(buffer + pos, 1) != 1) {
       if (port.LineLost() || --left < 1) return 0;
-      if (whileWaiting) whileWaiting();
+      if (keepWaiting && !keepWaiting()) return 0;
       continue;
     }
     const uint8_t b = buffer[pos];

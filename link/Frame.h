@@ -37,9 +37,10 @@ bool WriteFrame(Port& port, uint8_t* buffer, int length);
 // Receives one valid frame into buffer from offset 0, one byte per read, and
 // returns its length; 0 when the waits run out, at once when the line is lost
 // or no port is open.
-// whileWaiting runs after every empty read (every 100 ms of silence), so a
-// long wait can keep the window painted.
+// keepWaiting runs after every empty read (every 100 ms of silence), so a
+// long wait can keep the window painted; 0 at once when it says to stop
+// waiting (a download cancelled during an erase of a minute).
 int ReadFrame(Port& port, uint8_t* buffer, int firstWaitMs, int nextWaitMs,
-              const std::function<void()>& whileWaiting = {});
+              const std::function<bool()>& keepWaiting = {});
 
 }  // namespace osd::link

@@ -9,7 +9,9 @@ namespace osd::link {
 
 // Why the last open of a port failed, in terms a user can act on.
 struct OpenFailure {
-  enum class Reason { None, NoSuchDevice, InUse, NoPermission, Other };
+  // StaleMark: a pseudo-terminal keeps the exclusive mark of a program that
+  // ended, which only root may get past.
+  enum class Reason { None, NoSuchDevice, InUse, NoPermission, StaleMark, Other };
 
   OpenFailure() = default;
   OpenFailure(Reason reason, QString device = {}, QString group = {}, int systemError = 0)

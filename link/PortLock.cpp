@@ -61,23 +61,38 @@ QString PortLock::FileName(const QString& device) {
   return QStringLiteral("LCK..") + name.replace(QLatin1Char('/'), QLatin1Char('_'));
 }
 
-bool PortLock::Take(const QString& device) {
-  Release();
+QStringList PortLock::Paths(const QString& device) const {
   const QString name = FileName(device);
   QStringList paths;
   for (const QString& folder : folders_) paths << QDir(folder).filePath(name);
-  for (const QString& path : paths) {
+  return paths;
+}
+
+bool PortLock::HeldByLiveProgram(const QString& device) const {
+  for (const QString& path : Paths(device)) {
     const pid_t owner = OwnerOf(path);
-    if (owner > 0 && IsAlive(owner)) return false;
+    if (owner > 0 && IsAlive(owner)) return true;
   }
+  return false;
+}
+
+bool PortLock::Take(const QString& device) {
+  Release();
+  if (HeldByLiveProgram(device)) return false;
+  const QStringList paths = Paths(device);
   for (const QString& path : paths) ::unlink(QFile::encodeName(path).constData());  // left by the dead
   for (const QString& path : paths) {
     switch (MakeOwnFile(path)) {
       case Made::Ours:
         held_ = path;
         return true;
-      case Made::Taken:  // by another program, just now
-        return false;
+      case Made::Taken: {
+        // By another program just now; or the file of a dead program that
+        // we were not allowed to remove, which holds nobody.
+        const pid_t owner = OwnerOf(path);
+        if (owner > 0 && IsAlive(owner)) return false;
+        break;
+      }
       case Made::Failed:
         break;
     }

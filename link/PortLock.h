@@ -18,10 +18,16 @@ class PortLock {
 
   // False when a lock file of device names a live process. Otherwise removes
   // any file left by a dead one and makes ours; where no folder takes it
-  // (none writable) the port is used without one.
+  // (none writable, or a dead program's file that we may not remove, as in
+  // a sticky folder another user wrote it to) the port is used without one:
+  // the caller's flock on the device is what keeps others out then.
   bool Take(const QString& device);
   // Removes our file, if we made one.
   void Release();
+  // Our file while we hold one; empty otherwise.
+  const QString& HeldPath() const { return held_; }
+  // True when a lock file of device names a live process.
+  bool HeldByLiveProgram(const QString& device) const;
 
   // /run/lock, and /var/lock when it is another folder.
   static QStringList SystemLockFolders();
@@ -30,6 +36,8 @@ class PortLock {
   static QString FileName(const QString& device);
 
  private:
+  QStringList Paths(const QString& device) const;
+
   QStringList folders_;
   QString held_;
 };

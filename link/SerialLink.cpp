@@ -10,12 +10,16 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 
+#include <QFile>
+
+#include "link/PortRescue.h"
 #include "link/PreciseDelay.h"
 
 extern "C" int ioctl(int fd, unsigned long request, ...) noexcept;
@@ -78,6 +82,42 @@ QString GroupGrantingAccess(const QString& device) {
   return owner ? QString::fromLocal8Bit(owner->gr_name) : QString();
 }
 
+// The device numbers of pseudo-terminal slaves (/dev/pts/N).
+constexpr unsigned kFirstPtyMajor = 136;
+constexpr unsigned kPtyMajors = 8;
+
+bool IsPseudoTerminal(const struct stat& info) {
+  return S_ISCHR(info.st_mode) && major(info.st_rdev) - kFirstPtyMajor < kPtyMajors;
+}
+
+bool IsPseudoTerminal(const QString& device) {
+  struct stat info {};
+  return ::stat(device.toLocal8Bit().constData(), &info) == 0 && IsPseudoTerminal(info);
+}
+
+bool IsPseudoTerminal(int fd) {
+  struct stat info {};
+  return ::fstat(fd, &info) == 0 && IsPseudoTerminal(info);
+}
+
+// True when some process holds a flock on device: the kernel lists every
+// lock in /proc/locks as "N: FLOCK ADVISORY WRITE PID MAJ:MIN:INODE ...",
+// with the numbers of the file system in hexadecimal.
+bool IsFlocked(const QString& device) {
+  struct stat info {};
+  if (::stat(device.toLocal8Bit().constData(), &info) != 0) return false;
+  const QByteArray file = QByteArray::number(major(info.st_dev), 16).rightJustified(2, '0') + ':' +
+                          QByteArray::number(minor(info.st_dev), 16).rightJustified(2, '0') + ':' +
+                          QByteArray::number(static_cast<qulonglong>(info.st_ino));
+  QFile locks(QStringLiteral("/proc/locks"));
+  if (!locks.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& line : locks.readAll().split('\n')) {
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    if (fields.contains("FLOCK") && fields.contains(file)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 OpenFailure ExplainOpenError(int error, const QString& device) {
@@ -117,7 +157,10 @@ bool SerialLink::OpenPort(const QString& name, int rate) {
   if (path.isEmpty()) return Refuse({OpenFailure::Reason::NoSuchDevice});
 
   fd_ = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd_ < 0) return Refuse(ExplainOpenError(errno, path));
+  if (fd_ < 0) {
+    const int error = errno;
+    return Refuse(error == EBUSY ? ExplainExclusiveMark(path) : ExplainOpenError(error, path));
+  }
   if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     CloseDevice();
@@ -127,16 +170,22 @@ bool SerialLink::OpenPort(const QString& name, int rate) {
     CloseDevice();
     return Refuse(ExplainOpenError(EBUSY, path));
   }
+  // From here on a signal handler can put the line back.
+  rescueSlot_ = rescue::Enter(fd_, QFile::encodeName(lock_.HeldPath()));
   // Neither the flock nor the lock file is held: an exclusive mark still on
   // the line was left by a program that died while the far end kept the
-  // line open. It is taken over, as root can.
-  if (::ioctl(fd_, TIOCEXCL) != 0) {
+  // line open. It is taken over, as root can. A pseudo-terminal gets no mark
+  // of ours: its far end keeps the line, and so the mark, alive after we
+  // end, and a run that was killed would lock every user but root out of it.
+  if (!IsPseudoTerminal(fd_) && ::ioctl(fd_, TIOCEXCL) != 0) {
     const int error = errno;
     CloseDevice();
     return Refuse(ExplainOpenError(error, path));
   }
   BuildWorkingSettings(working_->tio, rate);
-  if (::ioctl(fd_, TCGETS2, &saved_->tio) != 0 || !ApplyWorking(false)) {
+  const bool saved = ::ioctl(fd_, TCGETS2, &saved_->tio) == 0;
+  if (saved) rescue::KeepSettings(rescueSlot_, &saved_->tio, sizeof saved_->tio);
+  if (!saved || !ApplyWorking(false)) {
     const int error = errno;
     ReleaseDevice();
     return Refuse(ExplainOpenError(error, path));
@@ -196,8 +245,21 @@ void SerialLink::ReleaseDevice() {
   CloseDevice();
 }
 
+OpenFailure SerialLink::ExplainExclusiveMark(const QString& device) const {
+  // Only the mark keeps us out (root would get past it). Ours come with a
+  // flock and a lock file; a program that still holds the line shows by
+  // those or, on a real port, by the mark itself, which goes with the last
+  // program to close the line. On a pseudo-terminal the far end keeps the
+  // line open, so a program that ended without clearing its mark left it.
+  if (lock_.HeldByLiveProgram(device) || IsFlocked(device) || !IsPseudoTerminal(device))
+    return {OpenFailure::Reason::InUse, device};
+  return {OpenFailure::Reason::StaleMark, device};
+}
+
 void SerialLink::CloseDevice() {
   lock_.Release();
+  rescue::Leave(rescueSlot_);
+  rescueSlot_ = -1;
   ::close(fd_);  // also releases the flock
   fd_ = -1;
   lineLost_ = outputStuck_ = false;
@@ -220,10 +282,10 @@ int SerialLink::PortRead(uint8_t* buffer, int n) {
   while (got < n) {
     // Only reached with the read-ahead used up. Wait before reading: a reply
     // is seldom there yet when its read begins.
-    pollfd p{fd_, POLLIN, 0};
-    const int ready = ::poll(&p, 1, static_cast<int>(std::max<int64_t>(deadline - SteadyMs(), 0)));
+    pollfd p[] = {{fd_, POLLIN, 0}, {rescue::StopWaitingDescriptor(), POLLIN, 0}};
+    const int ready = ::poll(p, 2, static_cast<int>(std::max<int64_t>(deadline - SteadyMs(), 0)));
     if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) break;  // time-out
+    if (ready <= 0 || p[1].revents) break;  // time-out, or the program is stopping
     const ssize_t r = ::read(fd_, readAhead_.data(), readAhead_.size());
     if (r > 0) {
       readAheadBegin_ = 0;
@@ -233,7 +295,7 @@ int SerialLink::PortRead(uint8_t* buffer, int n) {
     }
     // A hung-up line stays ready and reads as empty: the reads before took
     // whatever was still queued.
-    if (IsLineGone(p.revents) || IsLineError(r)) {
+    if (IsLineGone(p[0].revents) || IsLineError(r)) {
       lineLost_ = true;
       break;
     }
@@ -258,10 +320,13 @@ int SerialLink::PortWrite(const uint8_t* buffer, int n) {
     }
     const int64_t left = deadline - SteadyMs();
     if (left <= 0) break;
-    pollfd p{fd_, POLLOUT, 0};
-    if (::poll(&p, 1, static_cast<int>(left)) > 0 && IsLineGone(p.revents)) {
-      lineLost_ = true;
-      break;
+    pollfd p[] = {{fd_, POLLOUT, 0}, {rescue::StopWaitingDescriptor(), POLLIN, 0}};
+    if (::poll(p, 2, static_cast<int>(left)) > 0) {
+      if (p[1].revents) break;  // the program is stopping
+      if (IsLineGone(p[0].revents)) {
+        lineLost_ = true;
+        break;
+      }
     }
   }
   outputStuck_ = outputStuck_ || written < n;

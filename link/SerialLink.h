@@ -15,8 +15,12 @@ namespace osd::link {
 // Exclusive use holds even against root: besides TIOCEXCL (which root may
 // bypass) the device is flock()ed, and the lock file of other serial programs
 // (PortLock) is taken. A port whose flock and lock file are free is ours even
-// when a program that died left its TIOCEXCL mark. Modem-line calls that a
-// pseudo-terminal refuses are ignored.
+// when a program that died left its TIOCEXCL mark; only root gets past a mark,
+// so others are told plainly what left it. A pseudo-terminal is not marked:
+// its far end would keep our mark alive after us. Modem-line calls that a
+// pseudo-terminal refuses are ignored. While the port is open it is entered
+// in the rescue table (PortRescue.h), so a signal handler can put it back;
+// its waits end at once when the program is stopping (rescue::StopWaiting).
 //
 // Reads wait for the line, take what it has in one system call and keep the
 // bytes beyond the count asked for, so a reply read byte by byte costs one
@@ -44,6 +48,7 @@ class SerialLink : public Port {
  private:
   struct Settings;
   bool Refuse(OpenFailure failure);
+  OpenFailure ExplainExclusiveMark(const QString& device) const;
   bool ApplyWorking(bool waitForOutput);
   void ReleaseDevice();
   void CloseDevice();
@@ -54,6 +59,7 @@ class SerialLink : public Port {
   QStringList lockFolders_;
   PortLock lock_;
   int fd_ = -1;
+  int rescueSlot_ = -1;
   std::unique_ptr<Settings> saved_;
   std::unique_ptr<Settings> working_;
   OpenFailure lastFailure_;

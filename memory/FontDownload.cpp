@@ -22,8 +22,8 @@ constexpr int kInternalRedrawBlocks = 10;
 const QString kCheck = QStringLiteral("字库下载");
 const QString kCommand = QStringLiteral("字库下载命令");
 
-void Refuse(command::Bench& bench, const QString& reason) {
-  bench.status.ShowStatus(command::msg::Failed(kCheck, reason));
+void Refuse(command::StatusSink& status, const QString& reason) {
+  status.ShowStatus(command::msg::Failed(kCheck, reason));
 }
 
 QString InvalidFile() { return QStringLiteral("无效的字库文件"); }
@@ -77,6 +77,9 @@ MemoryOutcome Run(command::Bench& bench, QFile& file, MemoryDownloadPlan plan,
     case MemoryDownloadResult::WriteRefused:
       bench.status.ShowStatus(command::msg::Failed(kCommand, QStringLiteral("写入存储器失败")));
       break;
+    case MemoryDownloadResult::ContentEnded:
+      bench.status.ShowStatus(command::msg::Failed(kCommand, QStringLiteral("字库文件在下载过程中变短或无法读取")));
+      break;
     case MemoryDownloadResult::Cancelled:
       bench.status.ShowStatus(QStringLiteral("字库下载已取消"));
       break;
@@ -86,19 +89,31 @@ MemoryOutcome Run(command::Bench& bench, QFile& file, MemoryDownloadPlan plan,
           .cancelled = result == MemoryDownloadResult::Cancelled};
 }
 
-// The checks before the file and the opening of the file, common to both
+// The file checks that need no memory size: it opens, and its length and
+// header are those of a library for target. False once the refusal is shown.
+bool OpenFontFile(command::StatusSink& status, FontTarget target, const QString& path, QFile& file) {
+  file.setFileName(path);
+  if (!link::OpenRegularFile(file)) {
+    Refuse(status, QStringLiteral("打开字库文件失败"));
+    return false;
+  }
+  const bool lengthFits = target == FontTarget::External ? file.size() >= kExternalMinBytes
+                                                         : file.size() <= memory::kInternalFontMaxBytes;
+  if (!lengthFits || !HeaderIsValid(file)) {
+    Refuse(status, InvalidFile());
+    return false;
+  }
+  return true;
+}
+
+// The checks before the file and the file's own checks, common to both
 // targets. False when the command must end (refused with its message shown).
 bool CheckAndOpen(command::Bench& bench, FontTarget target, const FontDownloadInputs& inputs, QFile& file) {
   if (const auto refusal = CheckFontDownload(target, bench.rate, inputs.memoryCapacity)) {
     bench.status.ShowStatus(*refusal);
     return false;
   }
-  file.setFileName(inputs.path);
-  if (!link::OpenRegularFile(file)) {
-    Refuse(bench, QStringLiteral("打开字库文件失败"));
-    return false;
-  }
-  return true;
+  return OpenFontFile(bench.status, target, inputs.path, file);
 }
 
 }  // namespace
@@ -107,22 +122,27 @@ bool IsFontHeader(const uint8_t* bytes, int count) {
   return count >= 4 && bytes[0] >= 12 && bytes[0] <= 48 && bytes[1] == 'O' && bytes[2] == 'S' && bytes[3] == 'D';
 }
 
+std::optional<QString> CheckFontRate(int rate) {
+  if (rate < kMinRate) return command::msg::Failed(kCheck, QStringLiteral("通信速率至少要设置为57600bps以减少下载时间"));
+  return std::nullopt;
+}
+
 std::optional<QString> CheckFontDownload(FontTarget target, int rate, int memoryCapacity) {
   if (target == FontTarget::External && memoryCapacity == 0)
     return command::msg::Failed(kCheck, QStringLiteral("没有外部存储器"));
-  if (rate < kMinRate) return command::msg::Failed(kCheck, QStringLiteral("通信速率至少要设置为57600bps以减少下载时间"));
-  return std::nullopt;
+  return CheckFontRate(rate);
+}
+
+bool CheckFontFile(command::StatusSink& status, FontTarget target, const QString& path) {
+  QFile file;
+  return OpenFontFile(status, target, path, file);
 }
 
 MemoryOutcome DownloadExternalFont(command::Bench& bench, const FontDownloadInputs& inputs) {
   QFile file;
   if (!CheckAndOpen(bench, FontTarget::External, inputs, file)) return {};
-  if (file.size() < kExternalMinBytes || !HeaderIsValid(file)) {
-    Refuse(bench, InvalidFile());
-    return {};
-  }
   if (file.size() > ExternalMemoryBytes(inputs.memoryCapacity)) {
-    Refuse(bench, QStringLiteral("字库文件超过存储器容量"));
+    Refuse(bench.status, QStringLiteral("字库文件超过存储器容量"));
     return {};
   }
   return Run(bench, file, ExternalFontPlan(inputs.memoryCapacity, {}),
@@ -132,10 +152,6 @@ MemoryOutcome DownloadExternalFont(command::Bench& bench, const FontDownloadInpu
 MemoryOutcome DownloadInternalFont(command::Bench& bench, const FontDownloadInputs& inputs) {
   QFile file;
   if (!CheckAndOpen(bench, FontTarget::Internal, inputs, file)) return {};
-  if (file.size() > memory::kInternalFontMaxBytes || !HeaderIsValid(file)) {
-    Refuse(bench, InvalidFile());
-    return {};
-  }
   return Run(bench, file, InternalFontPlan({}),
              [](int64_t acknowledged, int block) { return acknowledged % (kInternalRedrawBlocks * block) == 0; });
 }

@@ -21,6 +21,16 @@ struct FontDownloadInputs {
 // to the file.
 std::optional<QString> CheckFontDownload(FontTarget target, int rate, int memoryCapacity);
 
+// Why no download can run at rate: below 57600. Nothing when it may.
+std::optional<QString> CheckFontRate(int rate);
+
+// The checks of the chosen file that need no memory size, in the window's
+// order: it opens ("打开字库文件失败"), then its length and header suit target
+// ("无效的字库文件"). False once the status shows the refusal. The download
+// checks them again; a front end that learns the memory size from the chip
+// runs them first, so a bad file is refused before anything is sent.
+bool CheckFontFile(command::StatusSink& status, FontTarget target, const QString& path);
+
 // Checks the download (CheckFontDownload, then the file) and downloads the
 // file whole, header included, to external memory (from address 0) or
 // internal memory (from 0x014000). The window is disabled during the run,

@@ -19,31 +19,56 @@ bool ReadContent(const MemoryContent& content, int64_t offset, uint8_t* block, i
   return content.file->read(reinterpret_cast<char*>(block), n) == n;
 }
 
-bool EraseAll(command::Bench& bench, const MemoryDownloadPlan& plan) {
-  for (const uint32_t address : EraseAddresses(plan)) {
-    if (!EraseMemory(bench, plan.eraseSelector, address, plan.eraseWaitMs)) return false;
-    if (plan.eraseRegion > 0) bench.desktop.ProcessPendingEvents();
-  }
-  return true;
+using Result = MemoryDownloadResult;
+
+// A refused exchange during which Cancel was asked for ended its wait for
+// that reason: the run was cancelled, not refused.
+Result RefusedOrCancelled(command::Bench& bench, Result refused) {
+  return bench.desktop.CancelRequested() ? Result::Cancelled : refused;
 }
 
-MemoryDownloadResult WriteAll(command::Bench& bench, const MemoryDownloadPlan& plan) {
-  using Result = MemoryDownloadResult;
-  if (plan.content.file && !plan.content.file->seek(0)) return Result::WriteRefused;
+Result EraseAll(command::Bench& bench, const MemoryDownloadPlan& plan) {
+  for (const uint32_t address : EraseAddresses(plan)) {
+    if (bench.desktop.CancelRequested()) return Result::Cancelled;
+    if (!EraseMemory(bench, plan.eraseSelector, address, plan.eraseWaitMs))
+      return RefusedOrCancelled(bench, Result::EraseRefused);
+    if (plan.eraseRegion > 0) bench.desktop.ProcessPendingEvents();
+  }
+  return Result::Done;
+}
+
+Result WriteAll(command::Bench& bench, const MemoryDownloadPlan& plan) {
+  if (plan.content.file && !plan.content.file->seek(0)) return Result::ContentEnded;
   const int blockSize = std::clamp(plan.blockSize, 1, memory::kMaxWriteData);
   std::array<uint8_t, memory::kMaxWriteData> block;
   int64_t offset = 0;
   while (offset < plan.content.length) {
     if (bench.desktop.CancelRequested()) return Result::Cancelled;
     const int n = static_cast<int>(std::min<int64_t>(blockSize, plan.content.length - offset));
-    if (!ReadContent(plan.content, offset, block.data(), n)) return Result::WriteRefused;
+    if (!ReadContent(plan.content, offset, block.data(), n)) return Result::ContentEnded;
     const auto address = static_cast<uint32_t>(plan.baseAddress + offset);
     if (!WriteMemory(bench, plan.writeSelector, address, std::span<const uint8_t>(block.data(), n)))
-      return Result::WriteRefused;
+      return RefusedOrCancelled(bench, Result::WriteRefused);
     offset += n;
     if (plan.progress) plan.progress(offset, n);
   }
   return Result::Done;
+}
+
+// The record line of a run that stopped, by why it stopped.
+QString StoppedLine(Result result) {
+  switch (result) {
+    case Result::EraseRefused:
+      return QStringLiteral("擦除存储器失败");
+    case Result::WriteRefused:
+      return QStringLiteral("写入存储器失败");
+    case Result::ContentEnded:
+      return QStringLiteral("读取文件失败：文件在下载过程中变短或无法读取");
+    case Result::Cancelled:
+    case Result::Done:
+      break;
+  }
+  return {};
 }
 
 }  // namespace
@@ -60,18 +85,18 @@ MemoryDownloadResult MemoryDownload(command::Bench& bench, const MemoryDownloadP
   command::LogSink& log = bench.log;
   log.LogText(plan.heading);
   log.LogText(QStringLiteral("正在擦除存储器..."));
-  if (!EraseAll(bench, plan)) {
-    log.LogText(QStringLiteral("擦除存储器失败"));
+  const Result erased = EraseAll(bench, plan);
+  if (erased != Result::Done) {
+    log.LogText(erased == Result::Cancelled ? QStringLiteral("擦除存储器已取消") : StoppedLine(erased));
     log.LogBlankLine();
-    return MemoryDownloadResult::EraseRefused;
+    return erased;
   }
   if (plan.logEraseSuccess) log.LogText(QStringLiteral("擦除存储器成功"));
 
   log.LogText(QStringLiteral("正在写入存储器..."));
-  const MemoryDownloadResult written = WriteAll(bench, plan);
-  if (written == MemoryDownloadResult::Done) return written;
-  log.LogText(written == MemoryDownloadResult::Cancelled ? QStringLiteral("写入存储器已取消")
-                                                         : QStringLiteral("写入存储器失败"));
+  const Result written = WriteAll(bench, plan);
+  if (written == Result::Done) return written;
+  log.LogText(written == Result::Cancelled ? QStringLiteral("写入存储器已取消") : StoppedLine(written));
   log.LogBlankLine();
   return written;
 }

@@ -46,14 +46,19 @@ struct MemoryDownloadPlan {
   std::function<void(int64_t acknowledged, int block)> progress;
 };
 
-enum class MemoryDownloadResult { Done, EraseRefused, WriteRefused, Cancelled };
+// ContentEnded: the file ended before its length (it shrank while being
+// sent) or could not be read; the chip is not to blame.
+enum class MemoryDownloadResult { Done, EraseRefused, WriteRefused, ContentEnded, Cancelled };
 
 // Erases the plan's region, then writes the content one acknowledged block at
-// a time, stopping at the first failure (nothing is retried), or before the
-// next block once the desktop says Cancel was asked for. The port must be
-// open; it is left open. Writes only text lines to the record: the heading
-// and progress lines, and on failure or cancel "写入存储器失败" or
-// "写入存储器已取消" and a blank line. The caller logs its own success line.
+// a time, stopping at the first failure (nothing is retried). Cancel, once
+// the desktop says it was asked for, stops the run before the next erase or
+// block and ends any wait for the chip at once, an erase's included; the
+// memory is left as the chip left it. The port must be open; it is left
+// open. Writes only text lines to the record: the heading and progress
+// lines, and when the run stops the reason ("擦除存储器失败", "写入存储器失败",
+// "读取文件失败：...", "擦除存储器已取消", "写入存储器已取消") and a blank line.
+// The caller logs its own success line.
 MemoryDownloadResult MemoryDownload(command::Bench& bench, const MemoryDownloadPlan& plan);
 
 // The erase addresses of a plan, in the order they are sent.

@@ -356,8 +356,9 @@ QString UsageText() {
       "first. \"search\" prints the port, the rate and the memory size (\"COM1 115200\n"
       "外部1M字节\"), \"version\" the version text, \"send\" the answer frame.\n"
       "\n"
-      "Exit status: 0 success, 1 the chip or the line failed, 2 a usage error or an\n"
-      "input refused before anything was sent, 130 stopped by Ctrl-C.\n");
+      "Exit status: 0 success, 1 the chip or the line failed (or the output could\n"
+      "not be written), 2 a usage error or an input refused before anything was\n"
+      "sent, 130, 143, 129 stopped by Ctrl-C, SIGTERM, SIGHUP (the port put back).\n");
 }
 
 }  // namespace osd::osdctl

@@ -65,10 +65,15 @@ CommandEntry CheckedFrame(Fields Invocation::*fields, std::optional<QString> (*c
           }};
 }
 
-// The external download checks the file against the memory size.
+// The external download checks the file against the memory size, which the
+// probe learns; everything that needs no chip is checked before it.
 CommandEntry Font(memory::FontTarget target) {
   const bool external = target == memory::FontTarget::External;
-  return {external, true, NothingToPrepare,
+  return {external, true,
+          [target](Invocation& inv, command::Bench& bench, Prepared&) {
+            const auto rateRefusal = inv.rate ? memory::CheckFontRate(inv.rate) : std::nullopt;
+            return Accepted(bench, rateRefusal) && memory::CheckFontFile(bench.status, target, inv.file);
+          },
           [external](const Invocation& inv, const Connection& c, command::Bench& bench, Prepared&, QString&) {
             const memory::FontDownloadInputs inputs{c.memoryCapacity, inv.file};
             return OutcomeOf(external ? memory::DownloadExternalFont(bench, inputs)
@@ -97,7 +102,7 @@ CommandEntry Picture() {
             prepared.picture = *picture;
             inv.picture.width = QString::number(picture->width());
             inv.picture.height = QString::number(picture->height());
-            return true;
+            return Accepted(bench, overlay::CheckPicture(inv.picture));
           },
           [](const Invocation& inv, const Connection&, command::Bench& bench, Prepared& prepared, QString&) {
             return DoneIf(overlay::SendPicture(bench, inv.picture, overlay::PointsOf(prepared.picture)));

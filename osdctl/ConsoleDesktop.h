@@ -8,10 +8,11 @@ namespace osd::osdctl {
 
 // The desktop of a command-line run. There is no window: no dialog is ever
 // shown (commands get their files as arguments), a message box goes to
-// standard error and a question is answered Cancel. Ctrl-C is the Cancel
-// button of a download; at any other time it stops the port, so the action
-// runs out at once. The progress of a long action is drawn on standard error
-// when that is a terminal.
+// standard error and a question is answered Cancel. Ctrl-C (or SIGTERM,
+// SIGHUP) is the Cancel button of a download, served in every wait of it;
+// at any other time it stops the port, so the action runs out at once. The
+// progress of a long action is drawn on standard error when that is a
+// terminal.
 class ConsoleDesktop final : public command::Desktop {
  public:
   ConsoleDesktop(StoppablePort& port, std::FILE* progressTo);

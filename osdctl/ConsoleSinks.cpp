@@ -1,5 +1,7 @@
 #include "osdctl/ConsoleSinks.h"
 
+#include "osdctl/StandardStreams.h"
+
 namespace osd::osdctl {
 
 void ConsoleSinks::ShowStatus(const QString& text) {
@@ -11,7 +13,7 @@ void ConsoleSinks::LogBytes(const QString& prefix, int count, const uint8_t* byt
   if (count <= 0 && !prefix.isEmpty()) lastText_ = prefix;
   if (!recordTo_) return;
   std::fprintf(recordTo_, "%s\n", qPrintable(command::FormatLogLine(prefix, count, bytes)));
-  std::fflush(recordTo_);
+  FlushOutput(recordTo_);
 }
 
 void ConsoleSinks::Forget() {

@@ -1,32 +1,61 @@
 #include "osdctl/Interrupt.h"
 
-#include <csignal>
 #include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+
+#include "link/PortRescue.h"
 
 namespace osd::osdctl {
 
 namespace {
 
-volatile std::sig_atomic_t interrupted = 0;
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-void OnInterrupt(int) {
-  interrupted = 1;
-  static constexpr char kNote[] = "\nosdctl: stopping (Ctrl-C again ends at once)\n";
-  // Only async-signal-safe calls here.
-  const ssize_t written = ::write(STDERR_FILENO, kNote, sizeof kNote - 1);
+// The first stop signal caught; 0 until then.
+std::atomic<int> stopSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler writes it");
+
+void Say(const char* text, size_t length) {
+  const ssize_t written = ::write(STDERR_FILENO, text, length);
   (void)written;
+}
+
+// Only async-signal-safe calls here.
+void OnStopSignal(int signal) {
+  int none = 0;
+  if (stopSignal.compare_exchange_strong(none, signal)) {
+    // No wait for the chip runs out its time-out now: the action sees the
+    // flag at once.
+    link::rescue::StopWaiting();
+    static constexpr char kNote[] = "\nosdctl: stopping (a second Ctrl-C or signal ends at once)\n";
+    Say(kNote, sizeof kNote - 1);
+    return;
+  }
+  link::rescue::RestoreAllNow();
+  static constexpr char kEnded[] = "osdctl: ended at once; the port is put back\n";
+  Say(kEnded, sizeof kEnded - 1);
+  ::_exit(128 + none);
 }
 
 }  // namespace
 
-void CatchInterrupt() {
+void CatchStopSignals() {
   struct sigaction action {};
-  action.sa_handler = OnInterrupt;
+  action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
-  sigaction(SIGINT, &action, nullptr);
+  for (const int signal : kStopSignals) sigaddset(&action.sa_mask, signal);
+  // Writes to a terminal or pipe interrupted by the first signal go on.
+  action.sa_flags = SA_RESTART;
+  for (const int signal : kStopSignals) sigaction(signal, &action, nullptr);
 }
 
-bool Interrupted() { return interrupted != 0; }
+bool Interrupted() { return stopSignal.load() != 0; }
+
+int StoppedStatus() {
+  const int signal = stopSignal.load();
+  return 128 + (signal ? signal : SIGINT);
+}
 
 }  // namespace osd::osdctl

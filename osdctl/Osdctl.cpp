@@ -23,7 +23,7 @@ int RunOsdctl(const QStringList& arguments, const QString& version) {
     case ParsedArguments::Ask::Run:
       break;
   }
-  CatchInterrupt();
+  CatchStopSignals();
   return Session(parsed.invocation).Run();
 }
 

@@ -4,7 +4,7 @@
 
 namespace osd::osdctl {
 
-// Exit statuses besides kInterruptedStatus (Interrupt.h).
+// Exit statuses besides those of a stop by signal (Interrupt.h).
 constexpr int kSucceeded = 0;
 constexpr int kChipOrLineFailed = 1;
 constexpr int kRefused = 2;  // a usage error, or an input refused before anything was sent

@@ -1,6 +1,7 @@
 #include "osdctl/PictureFile.h"
 
 #include "command/Transaction.h"
+#include "overlay/BitmapReader.h"
 #include "overlay/FrameBitmap.h"
 
 namespace osd::osdctl {
@@ -12,9 +13,12 @@ std::optional<QImage> LoadPictureFile(command::StatusSink& status, const QString
   };
   const overlay::FrameBitmapCheck check = overlay::CheckFrameBitmap(path);
   if (check.result == overlay::FrameCheck::CannotOpen) return refuse(QStringLiteral("打开图像文件失败"));
-  QImage picture = check.result == overlay::FrameCheck::Accepted ? overlay::LoadFrameBitmap(path) : QImage();
-  if (picture.isNull()) return refuse(QStringLiteral("图像文件必须是宽和高均不大于48像素的单色位图"));
-  return picture;
+  if (check.result != overlay::FrameCheck::Accepted)
+    return refuse(QStringLiteral("图像文件必须是宽和高均不大于48像素的单色位图"));
+  overlay::ReadBitmap read = overlay::ReadBitmapFile(path);
+  if (read.result == overlay::BitmapRead::CannotOpen) return refuse(QStringLiteral("打开图像文件失败"));
+  if (read.result != overlay::BitmapRead::Decoded) return refuse(QStringLiteral("图象文件格式错误或非单色位图"));
+  return std::move(read.picture);
 }
 
 }  // namespace osd::osdctl

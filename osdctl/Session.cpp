@@ -7,6 +7,7 @@
 #include "osdctl/Interrupt.h"
 #include "osdctl/Osdctl.h"
 #include "osdctl/PortList.h"
+#include "osdctl/StandardStreams.h"
 
 namespace osd::osdctl {
 
@@ -20,7 +21,7 @@ link::PortResolver ConsoleResolver(link::PortMap& ports) {
 
 void PrintLine(std::FILE* to, const QString& line) {
   std::fprintf(to, "%s\n", qPrintable(line));
-  std::fflush(to);
+  FlushOutput(to);
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ int Session::ListPorts() {
 }
 
 int Session::Finish(const CommandEntry& entry, Result result, const QString& answer) {
-  if (result == Result::Cancelled) return Fail(kInterruptedStatus);
+  if (result == Result::Cancelled) return Fail(StoppedStatus());
   if (result == Result::Done && !Interrupted()) {
     if (!answer.isEmpty()) PrintLine(stdout, answer);
     if (entry.printsStatus && !sinks_.Outcome().isEmpty()) PrintLine(stdout, sinks_.Outcome());
@@ -91,11 +92,11 @@ int Session::Finish(const CommandEntry& entry, Result result, const QString& ans
 }
 
 // Prints why the action failed: its status (with the explanation, when there
-// is one) or, when Ctrl-C stopped it, that it was interrupted.
+// is one) or, when a signal stopped it, that it was interrupted.
 int Session::Fail(int status) {
-  if (Interrupted() && status != kInterruptedStatus) {
+  if (Interrupted() && status != StoppedStatus()) {
     PrintLine(stderr, QStringLiteral("osdctl: interrupted"));
-    return kInterruptedStatus;
+    return StoppedStatus();
   }
   if (!sinks_.Outcome().isEmpty()) PrintLine(stderr, sinks_.Outcome());
   if (!sinks_.Explanation().isEmpty()) PrintLine(stderr, sinks_.Explanation());

@@ -5,6 +5,7 @@
 
 #include "command/Transaction.h"
 #include "link/Protocol.h"
+#include "overlay/BitmapReader.h"
 #include "overlay/DisplayAttributes.h"
 #include "overlay/FrameBitmap.h"
 #include "overlay/PixelRows.h"
@@ -16,6 +17,7 @@ namespace {
 
 const QString kOperation = QStringLiteral("动画叠加命令");
 const QString kReadFailed = QStringLiteral("读取图象文件失败");
+const QString kBadFormat = QStringLiteral("图象文件格式错误或非单色位图");
 const QString kFirstFrameSize = QStringLiteral("图像文件 1.bmp 宽或高不合法");
 
 int ColourCode(const QString& caption) { return std::max(0, static_cast<int>(ColorModeCaptions().indexOf(caption))); }
@@ -27,7 +29,7 @@ QString FirstFrameFault(const FrameBitmapCheck& check) {
     case FrameCheck::TooShort:
       return kReadFailed;
     case FrameCheck::NotMonochrome:
-      return QStringLiteral("图象文件格式错误或非单色位图");
+      return kBadFormat;
     case FrameCheck::TooLarge:
       return kFirstFrameSize;
     case FrameCheck::Accepted:
@@ -39,15 +41,18 @@ QString FirstFrameFault(const FrameBitmapCheck& check) {
   return {};
 }
 
-// The frame records of rows 1..frameCount; false when a file does not decode.
-bool PackFrames(const AnimationFields& f, int width, int height, Records& records) {
+// Adds the frame records of rows 1..frameCount; the reason when a file does
+// not open or is not read whole (nothing is sent then).
+QString PackFrames(const AnimationFields& f, int width, int height, Records& records) {
   for (int k = 1; k <= std::min(f.frameCount, kAnimationFrames); ++k) {
     const AnimationRow& row = f.rows[k - 1];
-    const QImage frame = LoadFrameBitmap(FrameFilePath(f.appDirectory, row.fileName));
-    if (frame.isNull()) return false;
-    records.push_back(FrameRecordPayload(k, ColourCode(row.colour), PackPixelRows(PointsOf(frame), width, height)));
+    const ReadBitmap frame = ReadBitmapFile(FrameFilePath(f.appDirectory, row.fileName));
+    if (frame.result == BitmapRead::CannotOpen) return kReadFailed;
+    if (frame.result != BitmapRead::Decoded) return kBadFormat;
+    records.push_back(
+        FrameRecordPayload(k, ColourCode(row.colour), PackPixelRows(PointsOf(frame.picture), width, height)));
   }
-  return true;
+  return {};
 }
 
 }  // namespace
@@ -63,7 +68,8 @@ bool SendAnimation(command::Bench& bench, const AnimationFields& f) {
   if (!at) return refuse(BadCoordinates());
 
   Records records;
-  if (!f.controlOnly && !PackFrames(f, first.width, first.height, records)) return refuse(kReadFailed);
+  if (!f.controlOnly)
+    if (const QString fault = PackFrames(f, first.width, first.height, records); !fault.isEmpty()) return refuse(fault);
   records.push_back(
       ControlRecordPayload({f.enabled, f.frameCount, f.doubled, f.speed, at->x, at->y, first.width, first.height}));
 

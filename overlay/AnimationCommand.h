@@ -31,10 +31,11 @@ struct AnimationFields {
 // no colour mode counts as 0) and then the control record, in one opening of
 // the port; with controlOnly just the control record. Row 1's file gives the
 // size of every frame: a later frame is cut to it, or sent with the points it
-// lacks as 0. Every frame is read and decoded before the port opens, so a file that is
-// missing or does not decode stops the run with nothing sent. The first
-// failure ends the run and nothing is repeated. True when the chip
-// acknowledged every record.
+// lacks as 0. Every frame is read and decoded before the port opens, so a
+// file that is missing ("读取图象文件失败") or is not read whole, being cut
+// short or not a BMP the reader takes ("图象文件格式错误或非单色位图"), stops
+// the run with nothing sent. The first failure ends the run and nothing is
+// repeated. True when the chip acknowledged every record.
 bool SendAnimation(command::Bench& bench, const AnimationFields& fields);
 
 }  // namespace osd::overlay

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QtEndian>
 #include <cstdlib>
 
@@ -32,13 +31,6 @@ FrameBitmapCheck CheckFrameBitmap(const QString& path) {
   const int64_t height = std::llabs(SignedAt(head, kHeightAt));
   if (width > kMaxFrameSide || height > kMaxFrameSide) return {FrameCheck::TooLarge};
   return {FrameCheck::Accepted, static_cast<int>(width), static_cast<int>(height)};
-}
-
-QImage LoadFrameBitmap(const QString& path) {
-  QFile file(path);
-  if (!link::OpenRegularFile(file)) return {};
-  QImageReader reader(&file, "bmp");
-  return reader.read();
 }
 
 QString FrameFilePath(const QString& appDirectory, const QString& storedName) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <QImage>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -25,10 +24,6 @@ struct FrameBitmapCheck {
 // height at 22, whose sign only says the rows are stored top down). No lower
 // bound: a width or height of 0 or a negative width is accepted here.
 FrameBitmapCheck CheckFrameBitmap(const QString& path);
-
-// The decoded BMP picture of a frame file; null when it is not a regular
-// file or does not decode.
-QImage LoadFrameBitmap(const QString& path);
 
 // The file a row of the frame list names: its stored name ("\\动画\\1.bmp")
 // split at its backslashes, the non-empty parts joined under appDirectory.

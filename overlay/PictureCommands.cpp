@@ -25,26 +25,39 @@ std::optional<int> PictureSide(const QString& text) {
   return *value;
 }
 
+QString PictureTooLarge(int rowRoom) {
+  return QStringLiteral("图像数据超过%1字节：每行字节数（宽除以8，向上取整）乘以高不能超过%1，例如%2×%3或40×48")
+      .arg(rowRoom)
+      .arg(kMaxPictureSide)
+      .arg(rowRoom / RowBytes(kMaxPictureSide));
+}
+
+const QString kPictureOperation = QStringLiteral("图象叠加命令");
+constexpr int kPictureRowRoom = kMaxShortPayload - kPictureHeadBytes;
+
+// The position and size of the fields; a refusal when they cannot be sent.
 struct CheckedPicture {
   ScreenPoint at;
   int width = 0;
   int height = 0;
+  std::optional<QString> refusal;
 };
 
-// The position and size of the fields, or nothing after showing why they are
-// refused. rowRoom is the most bytes of rows the frame may carry.
-std::optional<CheckedPicture> CheckFields(command::Bench& bench, const QString& operation, const PictureFields& fields,
-                                          int rowRoom) {
+// rowRoom is the most bytes of rows the frame may carry.
+CheckedPicture CheckFields(const QString& operation, const PictureFields& fields, int rowRoom) {
   const auto refuse = [&](const QString& reason) {
-    bench.status.ShowStatus(command::msg::Failed(operation, reason));
-    return std::nullopt;
+    CheckedPicture refused;
+    refused.refusal = command::msg::Failed(operation, reason);
+    return refused;
   };
   const std::optional<ScreenPoint> at = ParseScreenPoint(fields.left, fields.top);
   if (!at) return refuse(BadCoordinates());
   const std::optional<int> width = PictureSide(fields.width);
   const std::optional<int> height = width ? PictureSide(fields.height) : std::nullopt;
-  if (!height || RowBytes(*width) * *height > rowRoom) return refuse(QStringLiteral("图像宽或高不合法"));
-  return CheckedPicture{*at, *width, *height};
+  if (!height) return refuse(QStringLiteral("图像宽或高不合法"));
+  // Within 48 x 48 a picture may still not fit the frame: say by how much.
+  if (RowBytes(*width) * *height > rowRoom) return refuse(PictureTooLarge(rowRoom));
+  return {*at, *width, *height, std::nullopt};
 }
 
 bool Send(command::Bench& bench, const QString& operation, uint8_t code, const std::vector<uint8_t>& payload) {
@@ -78,34 +91,37 @@ std::vector<uint8_t> SetCursorPayload(const CursorSetting& s, std::span<const ui
   return payload;
 }
 
+std::optional<QString> CheckPicture(const PictureFields& fields) {
+  return CheckFields(kPictureOperation, fields, kPictureRowRoom).refusal;
+}
+
 bool SendPicture(command::Bench& bench, const PictureFields& fields, const PointSource& picture) {
-  const QString operation = QStringLiteral("图象叠加命令");
-  const auto checked = CheckFields(bench, operation, fields, kMaxShortPayload - kPictureHeadBytes);
-  if (!checked) return false;
-  const PicturePlacement placement{.x = checked->at.x,
-                                   .y = checked->at.y,
-                                   .width = checked->width,
-                                   .height = checked->height,
+  const CheckedPicture checked = CheckFields(kPictureOperation, fields, kPictureRowRoom);
+  if (Refused(bench.status, checked.refusal)) return false;
+  const PicturePlacement placement{.x = checked.at.x,
+                                   .y = checked.at.y,
+                                   .width = checked.width,
+                                   .height = checked.height,
                                    .colorMode = fields.colorMode,
                                    .doubled = fields.doubled};
-  return Send(bench, operation, link::kPicture,
-              DrawPicturePayload(placement, PackPixelRows(picture, checked->width, checked->height)));
+  return Send(bench, kPictureOperation, link::kPicture,
+              DrawPicturePayload(placement, PackPixelRows(picture, checked.width, checked.height)));
 }
 
 bool SendCursor(command::Bench& bench, const PictureFields& fields, const PointSource& picture) {
   const QString operation = QStringLiteral("光标叠加命令");
   const int rowRoom = fields.cursorBitmap ? kMaxShortPayload - kCursorHeadBytes : std::numeric_limits<int>::max();
-  const auto checked = CheckFields(bench, operation, fields, rowRoom);
-  if (!checked) return false;
-  const CursorSetting setting{.x = checked->at.x,
-                              .y = checked->at.y,
+  const CheckedPicture checked = CheckFields(operation, fields, rowRoom);
+  if (Refused(bench.status, checked.refusal)) return false;
+  const CursorSetting setting{.x = checked.at.x,
+                              .y = checked.at.y,
                               .colorMode = fields.colorMode,
                               .enabled = fields.cursorEnabled,
                               .withBitmap = fields.cursorBitmap,
-                              .width = checked->width,
-                              .height = checked->height};
+                              .width = checked.width,
+                              .height = checked.height};
   return Send(bench, operation, link::kCursor,
-              SetCursorPayload(setting, PackPixelRows(picture, checked->width, checked->height)));
+              SetCursorPayload(setting, PackPixelRows(picture, checked.width, checked.height)));
 }
 
 }  // namespace osd::overlay

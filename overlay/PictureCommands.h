@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -53,10 +54,15 @@ struct PictureFields {
   bool cursorBitmap = true;   // CheckCursorImage, the cursor only
 };
 
+// Why the picture command refuses the fields: the position, then the size
+// (1..48 each way, rows that fit the frame). Nothing when they may be sent.
+std::optional<QString> CheckPicture(const PictureFields& fields);
+
 // Checks the fields and has the chip draw width x height points of picture
 // at the position (code 0x09). A picture whose rows would not fit the
-// one-byte payload length is refused with the size message. True when the
-// chip acknowledged it.
+// one-byte payload length (more than 248 bytes of rows, so 48 x 48 among
+// them) is refused with a message that names that limit. True when the chip
+// acknowledged it.
 bool SendPicture(command::Bench& bench, const PictureFields& fields, const PointSource& picture);
 
 // Checks the fields and places the cursor at the position, switched on or

@@ -192,6 +192,7 @@ void SimulatorHost::Serve() {
 }
 
 void SimulatorHost::Take(const uint8_t* bytes, int count) {
+  bytesTaken_ += count;
   const int rate = SlaveRate();
   const auto arrived = Clock::now();
   std::vector<Answer> answers;

@@ -86,6 +86,8 @@ class SimulatorHost {
     return look(*simulator_);
   }
   int CommandCount() const { return commandCount_; }
+  // Every byte that came over the line, probes and noise included.
+  int64_t BytesTaken() const { return bytesTaken_; }
   // Empty unless options.chip.keepFrames or a record file asked for them.
   std::vector<std::vector<uint8_t>> Frames() const;
   std::vector<uint8_t> LastFrame() const;  // kept always; empty before the first
@@ -127,6 +129,7 @@ class SimulatorHost {
   mutable std::mutex mutex_;  // guards simulator_
   std::unique_ptr<ChipSimulator> simulator_;
   std::atomic<int> commandCount_{0};
+  std::atomic<int64_t> bytesTaken_{0};
   std::unique_ptr<QFile> record_;
   Clock::time_point lastByte_{};
   Clock::time_point lineFreeAt_{};

@@ -14,6 +14,7 @@
 #include "WindowFixture.h"
 #include "app/PageContext.h"
 #include "memory/FileDownload.h"
+#include "memory/FontDownload.h"
 
 namespace {
 
@@ -97,6 +98,31 @@ TEST(MemoryHandlers, DuringADownloadCancelIsTheOneControlAndEscPressesIt) {
   EXPECT_FALSE(cancel->isVisible());
   EXPECT_TRUE(window.centralWidget()->isEnabled());
   EXPECT_TRUE(window.findChild<QLabel*>("StatusLine")->isEnabled());
+  EXPECT_TRUE(window.close());
+}
+
+// Esc during the erase of a 16 MB memory (up to 100 s) ends the wait at the
+// next read time-out, not when the chip answers.
+TEST(MemoryHandlers, CancelEndsAnEraseWaitAtOnce) {
+  QTemporaryDir folder;
+  ScriptedLink link;
+  osd::app::MainWindow window({osd::app::AppDirectoryFrom(folder.path()), &link, {}, nullptr});
+  window.show();
+  link.onWrite = [&](ScriptedLink&, std::span<const uint8_t>) { QTest::keyClick(&window, Qt::Key_Escape); };
+  QByteArray library(4096, '\x11');
+  library.replace(0, 4, QByteArray("\x10OSD", 4));
+  const QString font = folder.filePath("lib.font");
+  ASSERT_TRUE(WriteFileBytes(font, library));
+  osd::command::Bench bench = window.Context().MakeBench();
+  bench.rate = 115200;
+  const auto outcome = osd::memory::DownloadExternalFont(bench, {.memoryCapacity = 7, .path = font});
+
+  EXPECT_TRUE(outcome.cancelled);
+  EXPECT_EQ(link.writes.size(), 1u);  // the erase
+  EXPECT_EQ(link.emptyReads, 1);
+  EXPECT_FALSE(link.IsOpen());
+  EXPECT_EQ(window.findChild<QLabel*>("StatusLine")->text(), "字库下载已取消");
+  EXPECT_TRUE(window.findChild<QPlainTextEdit*>("MemoProtocol")->toPlainText().endsWith("擦除存储器已取消\n"));
   EXPECT_TRUE(window.close());
 }
 

@@ -198,7 +198,7 @@ TEST(BlockCommand, ACancelledTextFileSendsNoArea) {
   ASSERT_TRUE(WriteFileBytes(path, QByteArray(1000, 'a')));
   Started t;
   t.records.texts[0].fileName = path;
-  t.s.desktop.cancelAfter = 2;
+  t.s.desktop.cancelAfter = 3;  // asked before the erase and each block
   t.Send(kTextPage, 0);
   ASSERT_EQ(t.s.link.writes.size(), 3u);  // the erase and two blocks
   EXPECT_EQ(t.s.sinks.statuses, QStringList{"下载已取消"});

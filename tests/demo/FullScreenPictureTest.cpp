@@ -70,6 +70,18 @@ TEST(FullScreenPicture, TheFileIsCheckedAndDecodedBeforeAnythingIsSent) {
          d.Write(bytes);
        },
        kBadFormat, 0},
+      // The picture must come whole from the file: the decoder would fill
+      // the rows a cut file lacks with stray memory.
+      {"cut in its rows", [&picture](Demo& d) { d.Write(picture.left(picture.size() / 2)); }, kBadFormat, 0},
+      {"24 bits, one byte short",
+       [](Demo& d) { d.Write(BitmapBytes(Picture(410, 240, 24)).chopped(1)); }, kBadFormat, 0},
+      {"280 high in its head, 240 rows in the file",
+       [](Demo& d) {
+         QByteArray bytes = BitmapBytes(Picture(410, 240));
+         qToLittleEndian<int32_t>(280, bytes.data() + 22);
+         d.Write(bytes);
+       },
+       kBadFormat, 0},
       {"no such file", [](Demo&) {}, kCannotOpen, 0},
       {"a FIFO", [](Demo& d) { ASSERT_EQ(mkfifo(d.Path().toLocal8Bit().constData(), 0600), 0); }, kCannotOpen, 0},
       {"a folder", [](Demo& d) { ASSERT_TRUE(QDir().mkpath(d.Path())); }, kCannotOpen, 0},

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "WaitFor.h"
+
 // One run of the osdctl program: its exit status (-1 when a signal ended
 // it) and what it printed.
 struct Ran {

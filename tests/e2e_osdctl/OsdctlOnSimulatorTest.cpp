@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "BitmapFiles.h"
+#include "ChipOnCom1.h"
 #include "FontLibrary.h"
 #include "Osdctl.h"
 #include "sim/SimulatorHost.h"
@@ -12,20 +13,6 @@
 using namespace osd::sim;
 
 namespace {
-
-constexpr int kRate = 115200;
-const QString kRateText = QString::number(kRate);
-
-// A chip answering at 115200 with 1 MB of external memory, reached as COM1
-// through a link in folder.
-SimulatorOptions Chip(const QTemporaryDir& folder) {
-  SimulatorOptions options;
-  options.chip.probeRate = kRate;
-  options.chip.capacityCode = 3;
-  options.linkName = QStringLiteral("COM1");
-  options.linkFolder = folder.path();
-  return options;
-}
 
 QByteArray Held(const SimulatorHost& chip, bool external, uint32_t address, int length) {
   return chip.Inspect([&](const ChipSimulator& s) {

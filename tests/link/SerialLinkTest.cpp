@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 
 #include "PseudoTerminal.h"
 #include "link/Frame.h"
+#include "link/PortRescue.h"
 #include "link/SerialLink.h"
 #include "link/SystemPorts.h"
 
@@ -199,7 +201,7 @@ QByteArray LockText(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST_F(SerialLinkTest, ALiveHolderKeepsTheLineAndTheMarkOfOneThatDiedIsTakenOver) {
+TEST_F(SerialLinkTest, ALiveHolderKeepsTheLineAndTheLockFileOfOneThatDiedIsTakenOver) {
   QTemporaryDir locks;
   const QString lockFile = QDir(locks.path()).filePath(PortLock::FileName(pty.slavePath()));
   OtherProcess holder(PORT_HOLDER, {pty.slavePath(), locks.path()});
@@ -211,14 +213,64 @@ TEST_F(SerialLinkTest, ALiveHolderKeepsTheLineAndTheMarkOfOneThatDiedIsTakenOver
   EXPECT_EQ(link.LastOpenFailure().reason, OpenFailure::Reason::InUse);
 
   holder.Kill();
-  // The far end keeps the line open: the mark and the lock file stay.
-  ASSERT_TRUE(MarkedExclusive(pty.slavePath()));
+  // The lock file stays. A pseudo-terminal was given no exclusive mark: its
+  // far end keeps the line open, so the mark would outlive the holder.
   ASSERT_TRUE(QFile::exists(lockFile));
+  EXPECT_FALSE(MarkedExclusive(pty.slavePath()));
   ASSERT_TRUE(link.OpenPort("COM1", 9600));
   EXPECT_EQ(LockText(lockFile).trimmed(), QByteArray::number(::getpid()));
   link.ClosePort();
   EXPECT_FALSE(QFile::exists(lockFile));
+}
+
+// Another program marked the line and ended without clearing the mark, which
+// the far end keeps alive. Root takes the line over and clears the mark.
+TEST_F(SerialLinkTest, AMarkADeadProgramLeftIsTakenOverByRootAndClearedOnClose) {
+  if (::getuid() != 0) GTEST_SKIP() << "only root gets past an exclusive mark";
+  const int fd = ::open(pty.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ioctl(fd, TIOCEXCL), 0);
+  ::close(fd);
+  ASSERT_TRUE(MarkedExclusive(pty.slavePath()));
+  SerialLink link(toPty);
+  ASSERT_TRUE(link.OpenPort("COM1", 9600));
+  link.ClosePort();
   EXPECT_FALSE(MarkedExclusive(pty.slavePath()));
+}
+
+// A lock file left by a dead program of another user in a sticky folder:
+// this user may not remove it, and the port is used without a lock file,
+// the flock keeping others off.
+TEST_F(SerialLinkTest, ADeadProgramsLockFileThatMayNotBeRemovedKeepsNobodyOut) {
+  if (::getuid() != 0) GTEST_SKIP() << "switching users needs root";
+  const passwd* nobody = ::getpwnam("nobody");
+  if (!nobody) GTEST_SKIP() << "no user nobody to switch to";
+  QTemporaryDir locks;
+  ASSERT_EQ(::chmod(locks.path().toLocal8Bit().constData(), 01777), 0);
+  ASSERT_EQ(::chmod(pty.slavePath().toLocal8Bit().constData(), 0666), 0);
+  const QString lockFile = QDir(locks.path()).filePath(PortLock::FileName(pty.slavePath()));
+  QFile stale(lockFile);
+  ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+  stale.write("2147483646\n");  // nobody's process
+  stale.close();
+
+  QProcess process;
+  const uid_t uid = nobody->pw_uid;
+  const gid_t gid = nobody->pw_gid;
+  process.setChildProcessModifier([uid, gid] {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(126);
+  });
+  process.start(PORT_HOLDER, {pty.slavePath(), locks.path()});
+  if (!process.waitForStarted(10000)) GTEST_SKIP() << "user nobody cannot run " << PORT_HOLDER;
+  const bool held = process.waitForReadyRead(10000) && process.readAll().startsWith("held");
+  EXPECT_TRUE(held) << process.readAllStandardError().toStdString();
+  EXPECT_EQ(LockText(lockFile), "2147483646\n");
+  // The flock is what keeps the port now.
+  SerialLink link(toPty, {locks.path()});
+  EXPECT_FALSE(link.OpenPort("COM1", 9600));
+  EXPECT_EQ(link.LastOpenFailure().reason, OpenFailure::Reason::InUse);
+  process.kill();
+  process.waitForFinished();
 }
 
 TEST_F(SerialLinkTest, AFlockOrALockFileOfALiveProgramMeansInUse) {
@@ -265,6 +317,32 @@ TEST_F(SerialLinkTest, CloseRestoresTheEarlierSettingsAndTwiceIsHarmless) {
   EXPECT_EQ(pty.SlaveSettings(), before);
   link.ClosePort();
   EXPECT_FALSE(link.IsOpen());
+}
+
+// What a signal handler does when the program must end at once: every open
+// line back as it was, its lock file gone; the usual close afterwards is
+// harmless.
+TEST_F(SerialLinkTest, TheRescueTablePutsEveryOpenLineBack) {
+  PseudoTerminal other;
+  const auto before = pty.SlaveSettings();
+  const auto otherBefore = other.SlaveSettings();
+  QTemporaryDir locks;
+  SerialLink link(toPty, {locks.path()});
+  SerialLink second([&other](const QString&) { return other.slavePath(); }, {locks.path()});
+  ASSERT_TRUE(link.OpenPort("COM1", 345600));
+  ASSERT_TRUE(second.OpenPort("COM2", 9600));
+  const QString lockFile = QDir(locks.path()).filePath(PortLock::FileName(pty.slavePath()));
+  ASSERT_TRUE(QFile::exists(lockFile));
+  ASSERT_NE(pty.SlaveSettings(), before);
+
+  rescue::RestoreAllNow();
+  EXPECT_EQ(pty.SlaveSettings(), before);
+  EXPECT_EQ(other.SlaveSettings(), otherBefore);
+  EXPECT_FALSE(QFile::exists(lockFile));
+  EXPECT_TRUE(QDir(locks.path()).isEmpty());
+  link.ClosePort();
+  second.ClosePort();
+  EXPECT_EQ(pty.SlaveSettings(), before);
 }
 
 TEST_F(SerialLinkTest, RefusalsLeaveTheLinkAsItWas) {

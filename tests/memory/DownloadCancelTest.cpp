@@ -54,7 +54,7 @@ TEST(DownloadCancel, StopsAfterTheBlockInFlightAndPutsEverythingBack) {
     ScriptedBench s;
     s.bench.rate = 115200;
     AnswerFrames(s.link);
-    s.desktop.cancelAfter = 3;
+    s.desktop.cancelAfter = 4;  // asked before the erase and each block
     d.run(s);
     EXPECT_EQ(s.link.writes.size(), static_cast<size_t>(d.erases + 3));
     EXPECT_EQ(s.sinks.lastStatus(), d.status);
@@ -63,6 +63,42 @@ TEST(DownloadCancel, StopsAfterTheBlockInFlightAndPutsEverythingBack) {
     EXPECT_EQ(s.desktop.enabledChanges, (QList<bool>{false, true}));
     EXPECT_EQ(s.desktop.cancelOffers, (QList<bool>{true, false}));
     EXPECT_FALSE(s.desktop.busy);
+  }
+}
+
+// Cancel during a wait for the chip ends the wait at the next empty read
+// (a tenth of a second), the long erase waits included, and the record says
+// the run was cancelled, not refused.
+TEST(DownloadCancel, EndsEveryWaitOfTheRunAtOnce) {
+  QTemporaryDir dir;
+  QByteArray library = Pattern(8192, 5);
+  library.replace(0, 4, QByteArray("\x18OSD", 4));
+  const QString font = dir.filePath("lib.font");
+  ASSERT_TRUE(WriteFileBytes(font, library));
+  struct Case {
+    const char* name;
+    int silentFrame;  // 0: the erase
+    int capacity;
+    QString line;
+  };
+  const Case cases[] = {
+      {"the erase of 16 MB (100 s)", 0, 7, "擦除存储器已取消"},
+      {"the erase of 256 KB (10 s)", 0, 1, "擦除存储器已取消"},
+      {"the third block", 3, 7, "写入存储器已取消"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedBench s;
+    s.bench.rate = 115200;
+    AnswerFrames(s.link, c.silentFrame, Refusal::Silence);
+    // Asked before the erase and each block, then once in every empty read.
+    s.desktop.cancelAfter = c.silentFrame + 1 + 4;
+    EXPECT_TRUE(DownloadExternalFont(s.bench, {.memoryCapacity = c.capacity, .path = font}).cancelled);
+    EXPECT_EQ(s.link.emptyReads, 5);
+    EXPECT_EQ(s.link.writes.size(), static_cast<size_t>(c.silentFrame + 1));
+    EXPECT_EQ(s.sinks.lastStatus(), "字库下载已取消");
+    EXPECT_EQ(s.sinks.lines.last(2), (QStringList{c.line, ""}));
+    EXPECT_FALSE(s.link.IsOpen());
   }
 }
 

@@ -214,8 +214,9 @@ TEST(MemoryDownload, AFileEndingEarlyStopsBeforeSendingStaleBytes) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   ScriptedBench s;
   AnswerFrames(s.link);
-  EXPECT_EQ(RunPlan(s, ExternalFontPlan(1, MemoryContent::FromFile(file, 300))).result, MemoryDownloadResult::WriteRefused);
+  EXPECT_EQ(RunPlan(s, ExternalFontPlan(1, MemoryContent::FromFile(file, 300))).result, MemoryDownloadResult::ContentEnded);
   EXPECT_EQ(Writes(s.link).size(), 1u);
+  EXPECT_EQ(s.sinks.lines.last(2), (QStringList{"读取文件失败：文件在下载过程中变短或无法读取", ""}));
 }
 
 }  // namespace

@@ -104,7 +104,26 @@ TEST(AnimationCommand, FrameFilesAreCheckedAndReadBeforeAnythingIsSent) {
          a.WriteAll(Sized(16, 16));
          a.Write(2, QByteArray("not a picture at all, only words").repeated(4));
        },
-       kReadFailed,
+       kNotMonochrome,
+       {}},
+      // A frame must come whole from its file: the decoder would fill the
+      // rows a cut file lacks with stray memory.
+      {"row 1 cut in its rows", [&bmp](const Animation& a) { a.Write(1, bmp.left(100)); }, kNotMonochrome, {}},
+      {"row 1 cut in its palette", [&bmp](const Animation& a) { a.Write(1, bmp.left(58)); }, kNotMonochrome, {}},
+      {"row 1 higher in its head than its rows",
+       [](const Animation& a) {
+         QByteArray bytes = BitmapBytes(Sized(16, 8));
+         bytes[22] = 16;
+         a.Write(1, bytes);
+       },
+       kNotMonochrome,
+       {}},
+      {"row 6 cut in its rows",
+       [&bmp](const Animation& a) {
+         a.WriteAll(Sized(16, 16));
+         a.Write(6, bmp.left(bmp.size() - 1));
+       },
+       kNotMonochrome,
        {}},
       {"row 1 a FIFO", [](const Animation& a) { a.MakeFifo(1); }, kReadFailed, {}},
       {"row 4 a FIFO",

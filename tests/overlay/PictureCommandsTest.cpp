@@ -88,6 +88,12 @@ TEST(PictureCommands, EachCommandReadsOnlyItsOwnCheckBoxes) {
 TEST(PictureCommands, RefuseBadPositionsAndSizesWithoutOpeningThePort) {
   const QString coordinates = "叠加命令失败：请输入合法的坐标数值";
   const QString size = "叠加命令失败：图像宽或高不合法";
+  // Within 48 x 48 but too many rows for the frame: the message names the
+  // limit of each command.
+  const QString pictureRows =
+      "叠加命令失败：图像数据超过248字节：每行字节数（宽除以8，向上取整）乘以高不能超过248，例如48×41或40×48";
+  const QString cursorRows =
+      "叠加命令失败：图像数据超过242字节：每行字节数（宽除以8，向上取整）乘以高不能超过242，例如48×40或40×48";
   struct Case {
     QString left, top, width, height;
     bool cursorBitmap;
@@ -107,10 +113,11 @@ TEST(PictureCommands, RefuseBadPositionsAndSizesWithoutOpeningThePort) {
       {"10", "10", "1", "1", true, "", ""},
       // The rows must fit the one-byte payload length: 248 bytes for a
       // picture, 242 for a cursor bitmap.
-      {"10", "10", "48", "41", true, "", size},
-      {"10", "10", "48", "42", true, size, size},
+      {"10", "10", "48", "41", true, "", cursorRows},
+      {"10", "10", "48", "42", true, pictureRows, cursorRows},
+      {"10", "10", "48", "48", true, pictureRows, cursorRows},
       {"10", "10", "40", "48", true, "", ""},
-      {"10", "10", "48", "48", false, size, ""},  // no bitmap: only 1..48 counts
+      {"10", "10", "48", "48", false, pictureRows, ""},  // no bitmap: only 1..48 counts
       {"10", "10", "49", "48", false, size, size},
   };
   for (const Case& c : cases) {

@@ -77,3 +77,15 @@ std::vector<uint8_t> PseudoTerminal::SlaveSettings() const {
   std::memcpy(bytes.data(), &tio, sizeof tio);
   return bytes;
 }
+
+std::vector<uint8_t> LineSettings(const QString& device) {
+  const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {};
+  struct termios2 tio {};
+  const bool read = ::ioctl(fd, TCGETS2, &tio) == 0;
+  ::close(fd);
+  if (!read) return {};
+  std::vector<uint8_t> bytes(sizeof tio);
+  std::memcpy(bytes.data(), &tio, sizeof tio);
+  return bytes;
+}

@@ -30,3 +30,7 @@ class PseudoTerminal {
   int master_ = -1;
   QString slavePath_;
 };
+
+// The full settings of a terminal device, read by opening it (empty when it
+// does not open), for comparing before and after a program used it.
+std::vector<uint8_t> LineSettings(const QString& device);
