@@ -46,7 +46,7 @@ TEST(OsdctlPorts, EveryPathThatProbesReportsABusyPortWithItsHolder) {
   SimulatorHost chip(Chip(folder));
   ASSERT_TRUE(chip.ok()) << chip.error().toStdString();
   const QString font = folder.filePath("lib.font");
-  ASSERT_TRUE(WriteFileBytes(font, FontLibrary(2000)));
+  ASSERT_TRUE(WriteFileBytes(font, FontLibrary(8192)));  // a valid library: the file is checked first
   Flocker other(chip.devicePath());
   ASSERT_TRUE(other.held);
   const QString holder = QStringLiteral("被 flock（进程 %1）占用").arg(other.process.processId());

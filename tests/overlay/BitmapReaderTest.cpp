@@ -80,8 +80,9 @@ TEST(BitmapReader, AFileShorterThanItsHeadSaysIsRefusedEveryTime) {
     EXPECT_EQ(first.result, c.result);
     EXPECT_EQ(first.picture.isNull(), c.result != BitmapRead::Decoded);
     for (int run = 0; run < 3; ++run) EXPECT_EQ(Read(folder, c.bytes).picture, first.picture);
-    if (c.result == BitmapRead::Decoded)
+    if (c.result == BitmapRead::Decoded) {
       EXPECT_EQ(PackPixelRows(PointsOf(first.picture), 40, 40), PackPixelRows({40, 40, BitmapSpec().black}, 40, 40));
+    }
   }
   EXPECT_EQ(ReadBitmapFile(folder.filePath("missing.bmp")).result, BitmapRead::CannotOpen);
   EXPECT_EQ(ReadBitmapFile(folder.path()).result, BitmapRead::CannotOpen);
