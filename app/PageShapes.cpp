@@ -141,7 +141,8 @@ void PageShapes::Place(const Shape& shape, const QRect& area) const {
   for (int i = 0; i < shape.edits.size() && i < values.size(); ++i) {
     auto* edit = Control<QLineEdit>(pages_[shape.page], shape.edits[i]);
     const QString typed = QString::number(values[i]);
-    if (!edit || edit->text() == typed) continue;
+    // Nothing can be typed into a disabled edit, as while a download runs.
+    if (!edit || !edit->isEnabled() || edit->text() == typed) continue;
     edit->selectAll();
     edit->insert(typed);
   }

@@ -39,7 +39,8 @@ class PageShapes {
   QList<QWidget*> Sources() const;
 
   // Writes the values that place shape at area into its edits, each one
-  // that changes as if the user selected its text and typed the number.
+  // that changes as if the user selected its text and typed the number;
+  // an edit that is disabled (the window runs a long action) keeps its text.
   void Place(const layout::Shape& shape, const QRect& area) const;
 
  private:

@@ -262,6 +262,14 @@ TEST(ScreenLayout, TheShownPagesOutlinesTakeTheDrag) {
   EXPECT_EQ(l.Text("EditClearRight"), "300");
 }
 
+TEST(ScreenLayout, NothingIsTypedIntoADisabledPage) {
+  Layout l;
+  l.ShowPage(kStringPage);
+  l.Find<QWidget>("TabString")->setEnabled(false);  // as while a download runs
+  l.Drag({200, 200}, {216, 208});
+  EXPECT_EQ(l.Texts(kStringCorners), (QStringList{"10", "10", "566", "502"}));
+}
+
 TEST(ScreenLayout, ArrowKeysMoveTheSelectedAreaByAPointOrEight) {
   Layout l;
   l.ShowPage(kStringPage);
