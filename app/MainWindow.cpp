@@ -12,13 +12,17 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryFile>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/BitmapFile.h"
+#include "app/ChipPreview.h"
 #include "app/ImagePage.h"
 #include "app/OverlayPages.h"
 #include "app/ParameterGroup.h"
+#include "app/PreviewedPort.h"
 #include "app/ProtocolRecord.h"
+#include "app/ScreenLayout.h"
 #include "app/StatusLine.h"
 #include "app/SystemControlGroup.h"
 #include "app/WindowDesktop.h"
@@ -51,6 +55,8 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     ownPort_ = std::make_unique<link::SerialLink>(portMap_->Resolver());
     port_ = ownPort_.get();
   }
+  preview_ = std::make_unique<ChipPreview>();
+  previewedPort_ = std::make_unique<PreviewedPort>(*port_, *preview_);
   BuildFrame();
   if (!setup.simulatorDevice.isEmpty()) RunOnSimulator(setup.simulatorDevice);
   BuildStatusBar();
@@ -60,7 +66,7 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
     desktop_ = ownDesktop_.get();
   }
   record_ = new ProtocolRecord;
-  runtime_ = std::make_unique<WindowRuntime>(*port_, *portMap_, *statusLine_, *record_, *desktop_, appDirectory_);
+  runtime_ = std::make_unique<WindowRuntime>(*previewedPort_, *portMap_, *statusLine_, *record_, *desktop_, appDirectory_);
   BuildRegions();
   RunStartup();
   pages_->BuildRestAfterFirstPaint(*this);
@@ -150,7 +156,31 @@ QTabWidget* MainWindow::BuildPages() {
   pages_ = new OverlayPages(*tabs, *runtime_, [this](ImagePage& page) {
     if (previewCreated_) page.ShowPreview();
   });
+  // In the corner beside the tabs, where it takes no room from any control.
+  // The tabs leave too little room there for its caption, which it keeps as
+  // its tooltip.
+  auto* layoutButton = new QToolButton;
+  layoutButton->setObjectName(QStringLiteral("BtnScreenLayout"));
+  layoutButton->setText(tr("屏幕布局…"));
+  layoutButton->setToolTip(layoutButton->text());
+  layoutButton->setIcon(ScreenLayout::ButtonIcon());
+  layoutButton->setIconSize(QSize(22, 18));
+  layoutButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  layoutButton->setAutoRaise(true);
+  tabs->setCornerWidget(layoutButton, Qt::TopRightCorner);
+  connect(layoutButton, &QToolButton::clicked, this, &MainWindow::BtnScreenLayoutClick);
+  tabs_ = tabs;
   return tabs;
+}
+
+void MainWindow::BtnScreenLayoutClick() {
+  if (!screenLayout_) {
+    const auto busy = [this] { return ownDesktop_ && ownDesktop_->IsBusy(); };
+    screenLayout_ = std::make_unique<ScreenLayout>(Pages(), *tabs_, *preview_, appDirectory_, busy, this);
+  }
+  screenLayout_->show();
+  screenLayout_->raise();
+  screenLayout_->activateWindow();
 }
 
 void MainWindow::RunStartup() {

@@ -15,9 +15,12 @@ class QTabWidget;
 
 namespace osd::app {
 
+class ChipPreview;
 class OverlayPages;
 class PageContext;
+class PreviewedPort;
 class ProtocolRecord;
+class ScreenLayout;
 class StatusLine;
 class SystemControlGroup;
 class WindowDesktop;
@@ -67,6 +70,8 @@ class MainWindow : public QMainWindow {
   void BuildStatusBar();
   void BuildRegions();
   QTabWidget* BuildPages();
+  // Opens the screen layout, made the first time it is asked for.
+  void BtnScreenLayoutClick();
 
   // Start-up, in order; each failure requests termination.
   void RunStartup();
@@ -78,6 +83,9 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<link::PortMap> portMap_;
   std::unique_ptr<link::Port> ownPort_;
   link::Port* port_ = nullptr;
+  // Every byte the window sends goes to the chip preview as well.
+  std::unique_ptr<ChipPreview> preview_;
+  std::unique_ptr<PreviewedPort> previewedPort_;
   std::unique_ptr<WindowDesktop> ownDesktop_;
   command::Desktop* desktop_ = nullptr;
   std::unique_ptr<WindowRuntime> runtime_;
@@ -88,8 +96,11 @@ class MainWindow : public QMainWindow {
   QPushButton* cancel_ = nullptr;  // of downloads, beside the progress bar
   SystemControlGroup* systemControl_ = nullptr;
   OverlayPages* pages_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
   bool previewCreated_ = false;
   bool terminationRequested_ = false;
+  // Last, so it goes before the pages it reads.
+  std::unique_ptr<ScreenLayout> screenLayout_;
 };
 
 }  // namespace osd::app

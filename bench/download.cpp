@@ -2,8 +2,10 @@
 // simulator with real line timing, beside a minimal client that makes the
 // same exchanges with the same simulator (write the block frame, read the
 // 6-byte reply, nothing else) and beside the wire limit: every write frame and
-// its reply at 10 bits a byte. Also the system calls and the CPU time of each
-// side's thread per exchange.
+// its reply at 10 bits a byte. The tool runs twice: on its serial link as the
+// command line has it, and as the window has it, with the screen layout's
+// chip preview taking every byte written. Also the system calls and the CPU
+// time of each side's thread per exchange.
 //
 //   build/bench/bench_download [library bytes (65536)] [runs (5)]
 //
@@ -17,10 +19,13 @@
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <functional>
 
 #include "Figures.h"
 #include "FontDownloadRun.h"
 #include "SyscallCounter.h"
+#include "app/ChipPreview.h"
+#include "app/PreviewedPort.h"
 #include "link/Protocol.h"
 #include "link/SerialLink.h"
 #include "memory/MemoryFrames.h"
@@ -96,15 +101,20 @@ class PhaseSinks : public command::StatusSink, public command::LogSink {
   const SyscallCounter& calls_;
 };
 
-bool ToolRun(const QString& libraryPath, int rate, Phase& phase) {
+// previewed: through the window's port, which gives the chip preview every
+// byte written.
+bool ToolRun(const QString& libraryPath, int rate, Phase& phase, bool previewed) {
   sim::SimulatorHost chip(ChipAt(rate));
   if (!chip.ok()) return false;
   link::SerialLink serial([&chip](const QString&) { return chip.devicePath(); });
+  app::ChipPreview preview;
+  app::PreviewedPort windowPort(serial, preview);
+  link::Port& port = previewed ? static_cast<link::Port&>(windowPort) : serial;
   auto frames = std::make_unique<link::FrameBuffer>();
   SyscallCounter calls;
   PhaseSinks sinks(phase, calls);
   QuietDesktop desktop;
-  command::Bench bench{serial, *frames, sinks, sinks, desktop, QStringLiteral("COM1"), rate};
+  command::Bench bench{port, *frames, sinks, sinks, desktop, QStringLiteral("COM1"), rate};
   memory::DownloadExternalFont(bench, {.memoryCapacity = kCapacityCode, .path = libraryPath});
   if (!sinks.status.startsWith(QStringLiteral("字库下载命令成功"))) {
     std::fprintf(stderr, "tool download failed: %s\n", qPrintable(sinks.status));
@@ -224,32 +234,41 @@ int main(int argc, char** argv) {
   const char* calls = SyscallCounter().what();
   std::printf("external font library of %lld bytes: %d write exchanges, %d runs of each side\n",
               static_cast<long long>(length), exchanges, runs);
-  std::vector<std::pair<int, double>> toolOverRaw, toolOverWire;
+  std::vector<std::pair<int, double>> toolOverRaw, previewedOverRaw, toolOverWire;
   for (const int rate : {115200, 460800}) {
-    Side tool, raw;
+    Side tool, previewed, raw;
     std::vector<double> ratios;
     for (int r = 0; r < runs; ++r) {
-      Phase t, w;
-      const bool toolFirst = r % 2 == 0;
-      const bool ok = toolFirst ? ToolRun(path, rate, t) && RawRun(library, rate, w)
-                                : RawRun(library, rate, w) && ToolRun(path, rate, t);
-      if (!ok) return 1;
+      Phase t, p, w;
+      // Each side goes first in turn.
+      const std::function<bool()> sides[] = {[&] { return ToolRun(path, rate, t, false); },
+                                             [&] { return ToolRun(path, rate, p, true); },
+                                             [&] { return RawRun(library, rate, w); }};
+      for (int k = 0; k < 3; ++k)
+        if (!sides[(r + k) % 3]()) return 1;
       tool.Add(t, exchanges);
+      previewed.Add(p, exchanges);
       raw.Add(w, exchanges);
       ratios.push_back(tool.ms.back() / raw.ms.back());
     }
     const double wire = WireLimitMs(length, rate);
     std::printf("%d baud (wire limit %.1f ms):\n", rate, wire);
     tool.Print("tool", calls);
+    previewed.Print("tool with the chip preview", calls);
     raw.Print("minimal client", calls);
     PrintSpread("tool / minimal client, each pair", SpreadOf(ratios), "");
     toolOverRaw.push_back({rate, SpreadOf(tool.ms).median / SpreadOf(raw.ms).median});
+    previewedOverRaw.push_back({rate, SpreadOf(previewed.ms).median / SpreadOf(raw.ms).median});
     toolOverWire.push_back({rate, SpreadOf(tool.ms).median / wire});
   }
   for (const auto& [rate, ratio] : toolOverWire) std::printf("download_%d_wire: %.3f (no goal)\n", rate, ratio);
-  for (const auto& [rate, ratio] : toolOverRaw) {
-    const std::string name = "download_" + std::to_string(rate);
-    PrintGoal(name.c_str(), ratio, kGoal);
-  }
+  const auto goals = [](const std::vector<std::pair<int, double>>& figures, const char* suffix) {
+    for (const auto& [rate, ratio] : figures) {
+      const std::string name = "download_" + std::to_string(rate) + suffix;
+      PrintGoal(name.c_str(), ratio, kGoal);
+    }
+  };
+  goals(toolOverRaw, "");
+  goals(previewedOverRaw, "_preview");
   return 0;
 }

@@ -391,5 +391,11 @@ TEST(ControlTable, BenchReadsPortAndRateFromTheWindow) {
   const Bench bench = f.window->Context().MakeBench();
   EXPECT_EQ(bench.portName, QStringLiteral("COM3"));
   EXPECT_EQ(bench.rate, 345600);
-  EXPECT_EQ(&bench.port, &f.link);
+  // The window's own link, with the screen layout's chip preview listening.
+  const uint8_t probe = 0x5A;
+  ASSERT_TRUE(bench.port.OpenPort(bench.portName, bench.rate));
+  EXPECT_EQ(bench.port.PortWrite(&probe, 1), 1);
+  bench.port.ClosePort();
+  EXPECT_EQ(f.link.opened, QStringList{QStringLiteral("COM3@345600")});
+  EXPECT_EQ(f.link.written, std::vector<uint8_t>{0x5A});
 }
