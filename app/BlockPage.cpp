@@ -28,7 +28,7 @@ using blocks::BlockPageControls;
 
 namespace {
 
-const QString kSelectCaption = QStringLiteral("信息区选择：");
+constexpr char kSelectCaption[] = QT_TRANSLATE_NOOP("BlockPage", "信息区选择：");
 
 // One group of display attributes: wrap, align, size, font and colour.
 struct AttributeControls {
@@ -40,20 +40,20 @@ struct AttributeControls {
   QComboBox* color;
 };
 
-AttributeControls AttributeGroup(const QString& title, int n) {
+AttributeControls AttributeGroup(const char* title, int n) {
   const auto name = [n](const char* stem) { return QByteArray(stem) + QByteArray::number(n); };
   AttributeControls c;
-  c.group = new QGroupBox(title);
+  c.group = Group(title);
   c.group->setObjectName(QString::fromLatin1(name("GroupBlockParam")));
   auto* grid = new QGridLayout(c.group);
   grid->setVerticalSpacing(3);
-  c.enter = Check(name("CheckBlockEnter").constData(), QStringLiteral("自动换行"), false);
-  c.align = Check(name("CheckBlockAlign").constData(), QStringLiteral("自动对齐"), false);
+  c.enter = Check(name("CheckBlockEnter").constData(), QT_TRANSLATE_NOOP("BlockPage", "自动换行"), false);
+  c.align = Check(name("CheckBlockAlign").constData(), QT_TRANSLATE_NOOP("BlockPage", "自动对齐"), false);
   grid->addWidget(c.enter, 0, 0);
   grid->addWidget(c.align, 0, 1);
-  c.size = List(name("ComboBlockSize").constData(), overlay::MagnificationCaptions(), 0);
-  c.font = List(name("ComboBlockFont").constData(), overlay::FontMatrixCaptions(), 0);
-  c.color = List(name("ComboBlockColor").constData(), overlay::ColorModeCaptions(), 0);
+  c.size = List(name("ComboBlockSize").constData(), shown::Items(overlay::MagnificationCaptions), 0);
+  c.font = List(name("ComboBlockFont").constData(), shown::Items(overlay::FontMatrixCaptions), 0);
+  c.color = List(name("ComboBlockColor").constData(), shown::Items(overlay::ColorModeCaptions), 0);
   grid->addWidget(c.size, 1, 0);
   grid->addWidget(c.font, 1, 1);
   grid->addWidget(c.color, 2, 0, 1, 2);
@@ -73,6 +73,7 @@ BlockPage::BlockPage(PageContext& context) : context_(context) {
   Build();
   Bind();
   BlockAllInit();
+  shown::Own(this);
   connect(BtnBlockCmd, &QPushButton::clicked, this, &BlockPage::BtnBlockCmdClick);
   connect(static_cast<ClickableLineEdit*>(EditTextFile), &ClickableLineEdit::clicked, this,
           &BlockPage::EditTextFileClick);
@@ -84,9 +85,9 @@ void BlockPage::Build() {
   auto* page = new QVBoxLayout(this);
   page->setSpacing(4);
 
-  CheckBlockEnable = Check("CheckBlockEnable", QStringLiteral("使能信息区"), false);
-  const AttributeControls one = AttributeGroup(QStringLiteral("显示参数一"), 1);
-  const AttributeControls two = AttributeGroup(QStringLiteral("显示参数二"), 2);
+  CheckBlockEnable = Check("CheckBlockEnable", QT_TR_NOOP("使能信息区"), false);
+  const AttributeControls one = AttributeGroup(QT_TR_NOOP("显示参数一"), 1);
+  const AttributeControls two = AttributeGroup(QT_TR_NOOP("显示参数二"), 2);
   CheckBlockEnter1 = one.enter;
   CheckBlockAlign1 = one.align;
   ComboBlockSize1 = one.size;
@@ -106,20 +107,20 @@ void BlockPage::Build() {
   LabelBlockRow = SpacingLabel("LabelBlockRow");
   ScrollBlockColumn = SpacingScroll("ScrollBlockColumn");
   LabelBlockColumn = SpacingLabel("LabelBlockColumn");
-  spacing->addWidget(Label(QStringLiteral("行间距：")));
+  spacing->addWidget(Label(QT_TR_NOOP("行间距：")));
   spacing->addWidget(ScrollBlockRow);
   spacing->addWidget(LabelBlockRow);
-  spacing->addWidget(Label(QStringLiteral("列间距：")));
+  spacing->addWidget(Label(QT_TR_NOOP("列间距：")));
   spacing->addWidget(ScrollBlockColumn);
   spacing->addWidget(LabelBlockColumn);
   page->addLayout(spacing);
 
   auto* rect = new QGridLayout;
   rect->setVerticalSpacing(4);
-  EditBlockLeft = AddEdit(rect, 0, 0, "EditBlockLeft", QStringLiteral("左上角X坐标："), QString(), 3);
-  EditBlockTop = AddEdit(rect, 0, 1, "EditBlockTop", QStringLiteral("左上角Y坐标："), QString(), 3);
-  EditBlockRight = AddEdit(rect, 1, 0, "EditBlockRight", QStringLiteral("右下角X坐标："), QString(), 3);
-  EditBlockBottom = AddEdit(rect, 1, 1, "EditBlockBottom", QStringLiteral("右下角Y坐标："), QString(), 3);
+  EditBlockLeft = AddEdit(rect, 0, 0, "EditBlockLeft", QT_TR_NOOP("左上角X坐标："), QString(), 3);
+  EditBlockTop = AddEdit(rect, 0, 1, "EditBlockTop", QT_TR_NOOP("左上角Y坐标："), QString(), 3);
+  EditBlockRight = AddEdit(rect, 1, 0, "EditBlockRight", QT_TR_NOOP("右下角X坐标："), QString(), 3);
+  EditBlockBottom = AddEdit(rect, 1, 1, "EditBlockBottom", QT_TR_NOOP("右下角Y坐标："), QString(), 3);
   page->addLayout(rect);
 
   auto* groups = new QHBoxLayout;
@@ -128,7 +129,7 @@ void BlockPage::Build() {
   page->addLayout(groups);
   page->addWidget(BuildPageBlock(), 1);
 
-  BtnBlockCmd = Button("BtnBlockCmd", QStringLiteral("设置信息区"));
+  BtnBlockCmd = Button("BtnBlockCmd", QT_TR_NOOP("设置信息区"));
   page->addWidget(BtnBlockCmd, 0, Qt::AlignRight);
 }
 
@@ -139,72 +140,71 @@ QWidget* BlockPage::BuildPageBlock() {
   QWidget* dateTimePage = SubPage("TabDateTime");
   auto* dateTime = new QGridLayout(dateTimePage);
   ComboDateTimeSelect = AddList(dateTime, 0, 0, "ComboDateTimeSelect", kSelectCaption,
-                                {QStringLiteral("设置日期"), QStringLiteral("设置时间")}, 0);
-  ComboDateTimeFormat = AddEdit(dateTime, 1, 0, "ComboDateTimeFormat", QStringLiteral("信息区格式："), QString(), 10);
+                                [this] { return QStringList{tr("设置日期"), tr("设置时间")}; }, 0);
+  ComboDateTimeFormat = AddEdit(dateTime, 1, 0, "ComboDateTimeFormat", QT_TR_NOOP("信息区格式："), QString(), 10);
   dateTime->setRowStretch(2, 1);
   dateTime->setColumnStretch(2, 1);
 
   QWidget* switchPage = SubPage("TabSwitch");
   auto* switches = new QGridLayout(switchPage);
   ComboSwitchSelect = AddList(switches, 0, 0, "ComboSwitchSelect", kSelectCaption,
-                              {QStringLiteral("输入1"), QStringLiteral("输入2"), QStringLiteral("输入3"),
-                               QStringLiteral("输出1"), QStringLiteral("输出2")},
+                              [this] { return QStringList{tr("输入1"), tr("输入2"), tr("输入3"), tr("输出1"), tr("输出2")}; },
                               0);
-  ComboSwitchInit = AddList(switches, 0, 1, "ComboSwitchInit", QStringLiteral("初始化状态："),
-                            {QStringLiteral("低电平"), QStringLiteral("高电平")}, 0);
+  ComboSwitchInit = AddList(switches, 0, 1, "ComboSwitchInit", QT_TR_NOOP("初始化状态："),
+                            [this] { return QStringList{tr("低电平"), tr("高电平")}; }, 0);
   EditSwitchLowString =
-      AddEdit(switches, 1, 0, "EditSwitchLowString", QStringLiteral("低电平显示文本："), QString(), 20);
+      AddEdit(switches, 1, 0, "EditSwitchLowString", QT_TR_NOOP("低电平显示文本："), QString(), 20);
   EditSwitchHighString =
-      AddEdit(switches, 2, 0, "EditSwitchHighString", QStringLiteral("高电平显示文本："), QString(), 20);
+      AddEdit(switches, 2, 0, "EditSwitchHighString", QT_TR_NOOP("高电平显示文本："), QString(), 20);
   switches->setRowStretch(3, 1);
 
   QWidget* infoPage = SubPage("TabInfo");
   auto* info = new QGridLayout(infoPage);
   info->setVerticalSpacing(3);
   ComboInfoSelect =
-      AddList(info, 0, 0, "ComboInfoSelect", kSelectCaption, {QStringLiteral("AD通道1"), QStringLiteral("AD通道2")}, 0);
-  ComboInfoDot = AddList(info, 0, 1, "ComboInfoDot", QStringLiteral("小数位数："), items::Numbers(0, 7, "位"), 0);
-  ComboInfoRefresh = AddList(info, 1, 0, "ComboInfoRefresh", QStringLiteral("显示刷新："),
-                             QStringList{QStringLiteral("缺省2秒")} + items::Numbers(1, 255, "秒"), 0);
+      AddList(info, 0, 0, "ComboInfoSelect", kSelectCaption, [this] { return QStringList{tr("AD通道1"), tr("AD通道2")}; }, 0);
+  ComboInfoDot = AddList(info, 0, 1, "ComboInfoDot", QT_TR_NOOP("小数位数："), [this] { return items::Numbers(0, 7, tr("位")); }, 0);
+  ComboInfoRefresh = AddList(info, 1, 0, "ComboInfoRefresh", QT_TR_NOOP("显示刷新："),
+                             [this] { return QStringList{tr("缺省2秒")} + items::Numbers(1, 255, tr("秒")); }, 0);
   EditInfoAlert =
-      AddEdit(info, 1, 1, "EditInfoAlert", QStringLiteral("报警门限："), QString(), 4, QStringLiteral("有效值0—4095"));
-  EditInfoScale = Edit("EditInfoScale", QString(), 5, QStringLiteral("有效值1—65535"));
+      AddEdit(info, 1, 1, "EditInfoAlert", QT_TR_NOOP("报警门限："), QString(), 4, QT_TR_NOOP("有效值0—4095"));
+  EditInfoScale = Edit("EditInfoScale", QString(), 5, QT_TR_NOOP("有效值1—65535"));
   EditInfoScale->setAlignment(Qt::AlignRight);
   auto* scale = new QHBoxLayout;
   scale->addWidget(EditInfoScale, 1);
-  scale->addWidget(Label(QStringLiteral("‰")));
-  info->addWidget(Label(QStringLiteral("缩放比例：")), 2, 0, Qt::AlignRight);
+  scale->addWidget(PlainLabel(QStringLiteral("‰")));
+  info->addWidget(Label(QT_TR_NOOP("缩放比例：")), 2, 0, Qt::AlignRight);
   info->addLayout(scale, 2, 1);
-  EditInfoInit = AddEdit(info, 2, 1, "EditInfoInit", QStringLiteral("数值基准："), QString(), 5,
-                         QStringLiteral("有效值-32767—+32767"));
-  EditInfoString = Edit("EditInfoString", QString(), 42, QStringLiteral("连续12个*用于显示数值"));
-  info->addWidget(Label(QStringLiteral("显示文本：")), 3, 0, Qt::AlignRight);
+  EditInfoInit = AddEdit(info, 2, 1, "EditInfoInit", QT_TR_NOOP("数值基准："), QString(), 5,
+                         QT_TR_NOOP("有效值-32767—+32767"));
+  EditInfoString = Edit("EditInfoString", QString(), 42, QT_TR_NOOP("连续12个*用于显示数值"));
+  info->addWidget(Label(QT_TR_NOOP("显示文本：")), 3, 0, Qt::AlignRight);
   info->addWidget(EditInfoString, 3, 1, 1, 3);
   info->setRowStretch(4, 1);
 
   QWidget* textPage = SubPage("TabText");
   auto* text = new QGridLayout(textPage);
   ComboTextSelect =
-      AddList(text, 0, 0, "ComboTextSelect", kSelectCaption, {QStringLiteral("文本区1"), QStringLiteral("文本区2")}, 0);
-  EditTextAddress = AddEdit(text, 0, 1, "EditTextAddress", QStringLiteral("存储器地址："), QString());
+      AddList(text, 0, 0, "ComboTextSelect", kSelectCaption, [this] { return QStringList{tr("文本区1"), tr("文本区2")}; }, 0);
+  EditTextAddress = AddEdit(text, 0, 1, "EditTextAddress", QT_TR_NOOP("存储器地址："), QString());
   EditTextAddress->setEnabled(false);
-  EditTextRepeat = AddEdit(text, 1, 0, "EditTextRepeat", QStringLiteral("重复显示次数："), QString(), 3,
-                           QStringLiteral("0表示不重复（只显示1遍），255表示始终重复"));
-  EditTextTime = AddEdit(text, 1, 1, "EditTextTime", QStringLiteral("自动换屏时间："), QString(), 3,
-                         QStringLiteral("0表示触发换屏，1-255表示自动换屏（秒）"));
+  EditTextRepeat = AddEdit(text, 1, 0, "EditTextRepeat", QT_TR_NOOP("重复显示次数："), QString(), 3,
+                           QT_TR_NOOP("0表示不重复（只显示1遍），255表示始终重复"));
+  EditTextTime = AddEdit(text, 1, 1, "EditTextTime", QT_TR_NOOP("自动换屏时间："), QString(), 3,
+                         QT_TR_NOOP("0表示触发换屏，1-255表示自动换屏（秒）"));
   auto* file = new ClickableLineEdit;
   file->setObjectName(QStringLiteral("EditTextFile"));
   file->setReadOnly(true);
-  file->setToolTip(QStringLiteral("文本文件不能超过2K字节"));
+  shown::KeepToolTip(file, QT_TR_NOOP("文本文件不能超过2K字节"));
   EditTextFile = file;
-  text->addWidget(Label(QStringLiteral("文本文件：")), 2, 0, Qt::AlignRight);
+  text->addWidget(Label(QT_TR_NOOP("文本文件：")), 2, 0, Qt::AlignRight);
   text->addWidget(EditTextFile, 2, 1, 1, 3);
   text->setRowStretch(3, 1);
 
-  PageBlock->addTab(dateTimePage, QStringLiteral("日期时间"));
-  PageBlock->addTab(switchPage, QStringLiteral("开关信息"));
-  PageBlock->addTab(infoPage, QStringLiteral("数据信息"));
-  PageBlock->addTab(textPage, QStringLiteral("文本信息"));
+  AddTab(PageBlock, dateTimePage, QT_TR_NOOP("日期时间"));
+  AddTab(PageBlock, switchPage, QT_TR_NOOP("开关信息"));
+  AddTab(PageBlock, infoPage, QT_TR_NOOP("数据信息"));
+  AddTab(PageBlock, textPage, QT_TR_NOOP("文本信息"));
   // Only the date and time sub-page shows a tab; the others are chosen by code.
   for (int page = 1; page < PageBlock->count(); ++page) PageBlock->setTabVisible(page, false);
   return PageBlock;

@@ -3,12 +3,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 
 #include "app/GbkLimitValidator.h"
+#include "app/ShownTexts.h"
 
 namespace osd::app {
 
@@ -24,32 +27,57 @@ QComboBox* List(const char* name, const QStringList& items, int index) {
   return combo;
 }
 
-QLineEdit* Edit(const char* name, const QString& text, int byteLimit, const QString& hint) {
+QComboBox* List(const char* name, const shown::Items& items, int index) {
+  QComboBox* combo = List(name, items(), index);
+  shown::KeepItems(combo, items);
+  return combo;
+}
+
+QLineEdit* Edit(const char* name, const QString& text, int byteLimit, const char* hint) {
   auto* edit = new QLineEdit;
   edit->setObjectName(QLatin1String(name));
   edit->setValidator(new GbkLimitValidator(byteLimit, edit));
   edit->setText(text);
-  if (!hint.isEmpty()) edit->setToolTip(hint);
+  if (hint) shown::KeepToolTip(edit, hint);
   return edit;
 }
 
-QCheckBox* Check(const char* name, const QString& caption, bool checked) {
-  auto* box = new QCheckBox(caption);
+QCheckBox* Check(const char* name, const char* caption, bool checked) {
+  auto* box = new QCheckBox;
+  shown::KeepText(box, caption);
   box->setObjectName(QLatin1String(name));
   box->setChecked(checked);
   return box;
 }
 
-QPushButton* Button(const char* name, const QString& caption) {
-  auto* button = new QPushButton(caption);
+QPushButton* Button(const char* name, const char* caption) {
+  auto* button = new QPushButton;
+  shown::KeepText(button, caption);
   button->setObjectName(QLatin1String(name));
   return button;
 }
 
-QLabel* Label(const QString& caption, const char* name) {
-  auto* label = new QLabel(caption);
+QLabel* Label(const char* caption, const char* name) {
+  QLabel* label = PlainLabel(QString(), name);
+  shown::KeepText(label, caption);
+  return label;
+}
+
+QLabel* PlainLabel(const QString& text, const char* name) {
+  auto* label = new QLabel(text);
   if (name) label->setObjectName(QLatin1String(name));
   return label;
+}
+
+QGroupBox* Group(const char* title) {
+  auto* group = new QGroupBox;
+  shown::KeepText(group, title);
+  return group;
+}
+
+void AddTab(QTabWidget* tabs, QWidget* page, const char* caption) {
+  tabs->addTab(page, QString::fromUtf8(caption));
+  shown::KeepTabText(page, caption);
 }
 
 QScrollBar* SpacingScroll(const char* name) {
@@ -63,28 +91,35 @@ QScrollBar* SpacingScroll(const char* name) {
 }
 
 QLabel* SpacingLabel(const char* name) {
-  QLabel* label = Label(QStringLiteral("2"), name);
+  QLabel* label = PlainLabel(QStringLiteral("2"), name);
   label->setStyleSheet(QStringLiteral("QLabel { color: blue; font-weight: bold; }"));
   label->setMinimumWidth(20);
   return label;
 }
 
-void AddField(QGridLayout* grid, int row, int pair, const QString& caption, QWidget* field) {
+void AddField(QGridLayout* grid, int row, int pair, const char* caption, QWidget* field) {
   QLabel* label = Label(caption);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   grid->addWidget(label, row, 2 * pair);
   grid->addWidget(field, row, 2 * pair + 1);
 }
 
-QComboBox* AddList(QGridLayout* grid, int row, int pair, const char* name, const QString& caption,
+QComboBox* AddList(QGridLayout* grid, int row, int pair, const char* name, const char* caption,
                    const QStringList& items, int index) {
   QComboBox* combo = List(name, items, index);
   AddField(grid, row, pair, caption, combo);
   return combo;
 }
 
-QLineEdit* AddEdit(QGridLayout* grid, int row, int pair, const char* name, const QString& caption,
-                   const QString& text, int byteLimit, const QString& hint) {
+QComboBox* AddList(QGridLayout* grid, int row, int pair, const char* name, const char* caption,
+                   const shown::Items& items, int index) {
+  QComboBox* combo = List(name, items, index);
+  AddField(grid, row, pair, caption, combo);
+  return combo;
+}
+
+QLineEdit* AddEdit(QGridLayout* grid, int row, int pair, const char* name, const char* caption,
+                   const QString& text, int byteLimit, const char* hint) {
   QLineEdit* edit = Edit(name, text, byteLimit, hint);
   AddField(grid, row, pair, caption, edit);
   return edit;

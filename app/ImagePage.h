@@ -44,6 +44,9 @@ class ImagePage : public QWidget {
   overlay::PictureFields PictureFields() const;
   overlay::AnimationFields AnimationFields() const;
   QTreeWidgetItem* SelectedFrameRow() const;
+  // The frames' colours are colour captions: shown again in the language
+  // now shown, each the same colour.
+  void ShowFrameColours();
 
   void BtnImageCmdClick();
   void BtnCursorCmdClick();
@@ -54,6 +57,7 @@ class ImagePage : public QWidget {
 
   PageContext& context_;
   QImage previewBitmap_;
+  QStringList frameColours_;  // the colour captions the frame list shows
 
   QComboBox* ComboImageSelect = nullptr;
   QComboBox* ComboImageColor = nullptr;

@@ -1,5 +1,7 @@
 #include "app/ItemLists.h"
 
+#include <QCoreApplication>
+
 #include "overlay/DisplayAttributes.h"
 
 namespace osd::app {
@@ -9,8 +11,14 @@ namespace items {
 QStringList TwoColours() { return overlay::ColorModeCaptions().mid(0, 2); }
 
 QStringList Speeds() {
-  return {QStringLiteral("最快"), QStringLiteral("快速"), QStringLiteral("较快"), QStringLiteral("中上"),
-          QStringLiteral("中下"), QStringLiteral("较慢"), QStringLiteral("慢速"), QStringLiteral("最慢")};
+  static const char* const speeds[] = {
+      QT_TRANSLATE_NOOP("ItemLists", "最快"), QT_TRANSLATE_NOOP("ItemLists", "快速"),
+      QT_TRANSLATE_NOOP("ItemLists", "较快"), QT_TRANSLATE_NOOP("ItemLists", "中上"),
+      QT_TRANSLATE_NOOP("ItemLists", "中下"), QT_TRANSLATE_NOOP("ItemLists", "较慢"),
+      QT_TRANSLATE_NOOP("ItemLists", "慢速"), QT_TRANSLATE_NOOP("ItemLists", "最慢")};
+  QStringList list;
+  for (const char* speed : speeds) list << QCoreApplication::translate("ItemLists", speed);
+  return list;
 }
 
 QStringList Numbers(int first, int last, const QString& suffix) {

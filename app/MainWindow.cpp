@@ -23,6 +23,8 @@
 #include "app/PreviewedPort.h"
 #include "app/ProtocolRecord.h"
 #include "app/ScreenLayout.h"
+#include "app/ShownTexts.h"
+#include "app/LanguageSwitch.h"
 #include "app/StatusLine.h"
 #include "app/SystemControlGroup.h"
 #include "app/WindowDesktop.h"
@@ -78,7 +80,7 @@ PageContext& MainWindow::Context() { return *runtime_; }
 
 void MainWindow::BuildFrame() {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(style::kCaption);
+  caption_ = style::kCaption;
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kWindowWidth, kWindowHeight);
@@ -91,7 +93,7 @@ void MainWindow::BuildFrame() {
 
 void MainWindow::RunOnSimulator(const QString& device) {
   portMap_->Pin(kSimulatorPort, device);
-  setWindowTitle(style::kSimulatorCaption);
+  caption_ = style::kSimulatorCaption;
 }
 
 void MainWindow::BuildStatusBar() {
@@ -110,7 +112,8 @@ void MainWindow::BuildStatusBar() {
     label->setObjectName(QLatin1String(name));
     return label;
   };
-  statusLine_ = new StatusLine(style::kWelcome);
+  statusLine_ = new StatusLine(QString());
+  shown::KeepText(statusLine_, style::kWelcome);
   panel(statusLine_, 600, 0);
   progress_ = new QProgressBar;
   progress_->setObjectName(QStringLiteral("StatusProgress"));
@@ -118,13 +121,18 @@ void MainWindow::BuildStatusBar() {
   progress_->setFixedWidth(100);
   progress_->hide();
   bar->addWidget(progress_);
-  cancel_ = new QPushButton(QStringLiteral("取消"));
+  cancel_ = new QPushButton;
+  shown::KeepText(cancel_, QT_TR_NOOP("取消"));
   cancel_->setObjectName(QStringLiteral("BtnDownloadCancel"));
   cancel_->hide();
   bar->addWidget(cancel_);
-  panel(named("StatusVersion", style::kVersion), 100, 0);
+  QLabel* version = named("StatusVersion", QString());
+  shown::KeepText(version, style::kVersion);
+  panel(version, 100, 0);
   // The last panel takes what is left of the bar, so its text is never cut.
-  panel(named("StatusWeb", style::kWebAddress), 50, 1);
+  QLabel* web = named("StatusWeb", style::kWebAddress);
+  panel(web, 50, 1);
+  PutLanguageSwitch(*web);
 }
 
 // The groups and the record on the left, the overlay pages on the right.
@@ -161,8 +169,8 @@ QTabWidget* MainWindow::BuildPages() {
   // its tooltip.
   auto* layoutButton = new QToolButton;
   layoutButton->setObjectName(QStringLiteral("BtnScreenLayout"));
-  layoutButton->setText(tr("屏幕布局…"));
-  layoutButton->setToolTip(layoutButton->text());
+  shown::KeepText(layoutButton, QT_TR_NOOP("屏幕布局…"));
+  shown::KeepToolTip(layoutButton, QT_TR_NOOP("屏幕布局…"));
   layoutButton->setIcon(ScreenLayout::ButtonIcon());
   layoutButton->setIconSize(QSize(22, 18));
   layoutButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -183,8 +191,13 @@ void MainWindow::BtnScreenLayoutClick() {
   screenLayout_->activateWindow();
 }
 
-void MainWindow::RunStartup() {
+void MainWindow::ShowCaption() {
+  setWindowTitle(tr(caption_));
   QGuiApplication::setApplicationDisplayName(windowTitle());
+}
+
+void MainWindow::RunStartup() {
+  shown::Own(this, [this] { ShowCaption(); });
   if (!CheckPreciseTimer()) return;
   port_->ClosePort();
   previewCreated_ = CreatePreview();
@@ -192,7 +205,7 @@ void MainWindow::RunStartup() {
 
 bool MainWindow::CheckPreciseTimer() {
   if (link::PreciseDelay(1)) return true;
-  FailStartup(QStringLiteral("系统没有精确定时器，程序异常终止！"));
+  FailStartup(tr("系统没有精确定时器，程序异常终止！"));
   return false;
 }
 
@@ -204,7 +217,7 @@ bool MainWindow::CreatePreview() {
   QTemporaryFile file(QDir(temporaryFolder).filePath(QStringLiteral("ImageOsd-XXXXXX.bmp")));
   if (temporaryFolder.isEmpty() || !file.open() ||
       !CreateBitmapFile(file.fileName(), link::kFieldWidth, link::kFieldHeight, kWhite)) {
-    FailStartup(QStringLiteral("初始化演示图象失败！"));
+    FailStartup(tr("初始化演示图象失败！"));
     return false;
   }
   QImageReader reader(file.fileName());

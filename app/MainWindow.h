@@ -68,6 +68,8 @@ class MainWindow : public QMainWindow {
   void BuildFrame();
   void RunOnSimulator(const QString& device);
   void BuildStatusBar();
+  // The window title (and the boxes' title) in the language shown.
+  void ShowCaption();
   void BuildRegions();
   QTabWidget* BuildPages();
   // Opens the screen layout, made the first time it is asked for.
@@ -79,6 +81,7 @@ class MainWindow : public QMainWindow {
   bool CreatePreview();
   void FailStartup(const QString& message);
 
+  const char* caption_ = nullptr;  // source text of the title
   QString appDirectory_;
   std::unique_ptr<link::PortMap> portMap_;
   std::unique_ptr<link::Port> ownPort_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/BlockPage.h"
+#include "app/ControlFactory.h"
 #include "app/ControlPage.h"
 #include "app/ImagePage.h"
 #include "app/MeasuredWhenShown.h"
@@ -53,12 +54,14 @@ OverlayPages::OverlayPages(QTabWidget& tabs, PageContext& context, std::function
       },
   };
   // A doubled "&" in a tab caption shows as one "&".
-  const std::array<QString, kCount> captions{QStringLiteral("日期&&时间叠加"), QStringLiteral("字符串叠加"),
-                                             QStringLiteral("图象&&光标叠加"), QStringLiteral("控制叠加"),
-                                             QStringLiteral("其他应用&&演示")};
+  // The window owns their texts.
+  const std::array<const char*, kCount> captions{
+      QT_TRANSLATE_NOOP("MainWindow", "日期&&时间叠加"), QT_TRANSLATE_NOOP("MainWindow", "字符串叠加"),
+      QT_TRANSLATE_NOOP("MainWindow", "图象&&光标叠加"), QT_TRANSLATE_NOOP("MainWindow", "控制叠加"),
+      QT_TRANSLATE_NOOP("MainWindow", "其他应用&&演示")};
   for (int i = 0; i < kCount; ++i) {
     slots_[i] = new MeasuredWhenShown<PageSlot>(builders[i]);
-    tabs.addTab(slots_[i], captions[i]);
+    controls::AddTab(&tabs, slots_[i], captions[i]);
   }
   slots_[kBlock]->Page();  // the page shown first
 }

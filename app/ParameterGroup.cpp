@@ -12,9 +12,11 @@ namespace osd::app {
 
 using namespace controls;
 
-ParameterGroup::ParameterGroup(PageContext& context) : QGroupBox(QStringLiteral(" 参数设置 ")), context_(context) {
+ParameterGroup::ParameterGroup(PageContext& context) : context_(context) {
+  shown::KeepText(this, QT_TR_NOOP(" 参数设置 "));
   setObjectName(QStringLiteral("GroupConfig"));
   Build();
+  shown::Own(this);
   connect(BtnConfigPal, &QPushButton::clicked, this, &ParameterGroup::BtnConfigPalClick);
   connect(BtnConfigNtsc, &QPushButton::clicked, this, &ParameterGroup::BtnConfigNtscClick);
   connect(BtnConfigCmd, &QPushButton::clicked, this, &ParameterGroup::BtnConfigCmdClick);
@@ -24,20 +26,20 @@ ParameterGroup::ParameterGroup(PageContext& context) : QGroupBox(QStringLiteral(
 void ParameterGroup::Build() {
   auto* grid = new QGridLayout(this);
   grid->setVerticalSpacing(4);
-  EditRowOffsetIn = AddEdit(grid, 0, 0, "EditRowOffsetIn", QStringLiteral("内部行偏移："), QStringLiteral("8"), 2);
+  EditRowOffsetIn = AddEdit(grid, 0, 0, "EditRowOffsetIn", QT_TR_NOOP("内部行偏移："), QStringLiteral("8"), 2);
   EditColumnOffsetIn =
-      AddEdit(grid, 0, 1, "EditColumnOffsetIn", QStringLiteral("内部列偏移："), QStringLiteral("8"), 2);
-  EditRowOffsetEx = AddEdit(grid, 1, 0, "EditRowOffsetEx", QStringLiteral("外部行偏移："), QStringLiteral("8"), 2);
+      AddEdit(grid, 0, 1, "EditColumnOffsetIn", QT_TR_NOOP("内部列偏移："), QStringLiteral("8"), 2);
+  EditRowOffsetEx = AddEdit(grid, 1, 0, "EditRowOffsetEx", QT_TR_NOOP("外部行偏移："), QStringLiteral("8"), 2);
   EditColumnOffsetEx =
-      AddEdit(grid, 1, 1, "EditColumnOffsetEx", QStringLiteral("外部列偏移："), QStringLiteral("8"), 2);
-  CheckEnable = Check("CheckEnable", QStringLiteral("使能叠加"), true);
-  CheckResp = Check("CheckResp", QStringLiteral("叠加优先"), true);
+      AddEdit(grid, 1, 1, "EditColumnOffsetEx", QT_TR_NOOP("外部列偏移："), QStringLiteral("8"), 2);
+  CheckEnable = Check("CheckEnable", QT_TR_NOOP("使能叠加"), true);
+  CheckResp = Check("CheckResp", QT_TR_NOOP("叠加优先"), true);
   grid->addWidget(CheckEnable, 2, 0, 1, 2);
   grid->addWidget(CheckResp, 2, 2, 1, 2);
-  BtnConfigPal = Button("BtnConfigPal", QStringLiteral("PAL缺省"));
-  BtnConfigNtsc = Button("BtnConfigNtsc", QStringLiteral("NTSC缺省"));
-  BtnConfigCmd = Button("BtnConfigCmd", QStringLiteral("参数设置"));
-  BtnSetTimeCmd = Button("BtnSetTimeCmd", QStringLiteral("时间设置命令(取计算机当前时间)"));
+  BtnConfigPal = Button("BtnConfigPal", QT_TR_NOOP("PAL缺省"));
+  BtnConfigNtsc = Button("BtnConfigNtsc", QT_TR_NOOP("NTSC缺省"));
+  BtnConfigCmd = Button("BtnConfigCmd", QT_TR_NOOP("参数设置"));
+  BtnSetTimeCmd = Button("BtnSetTimeCmd", QT_TR_NOOP("时间设置命令(取计算机当前时间)"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(BtnConfigPal);
   buttons->addWidget(BtnConfigNtsc);

@@ -13,7 +13,7 @@ ProtocolRecord::ProtocolRecord() {
   QPalette colours = palette();
   colours.setColor(QPalette::Text, Qt::black);
   setPalette(colours);
-  setPlainText(QStringLiteral("【通信数据记录】\n"));
+  setPlainText(tr("【通信数据记录】") + QLatin1Char('\n'));
 }
 
 void ProtocolRecord::LogBytes(const QString& prefix, int count, const uint8_t* bytes) {

@@ -19,6 +19,7 @@
 
 #include "app/ChipPreview.h"
 #include "app/ScreenLayoutView.h"
+#include "app/ShownTexts.h"
 
 namespace osd::app {
 
@@ -56,8 +57,8 @@ ScreenLayout::ScreenLayout(OverlayPages& pages, QTabWidget& tabs, ChipPreview& p
       busy_(std::move(busy)),
       mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("ScreenLayout"));
-  setWindowTitle(tr("屏幕布局"));
   Build();
+  shown::Own(this, [this] { ShowTexts(); });
   Watch();
   pictureTimer_.setInterval(kPictureIntervalMs);
   connect(&pictureTimer_, &QTimer::timeout, this, &ScreenLayout::ShowPicture);
@@ -71,16 +72,16 @@ void ScreenLayout::Build() {
   for (const int factor : {1, 2}) {
     auto* zoom = new QToolButton;
     zoom->setObjectName(QStringLiteral("BtnLayoutZoom%1").arg(factor));
-    zoom->setText(tr("%1倍").arg(factor));
     zoom->setCheckable(true);
     zoom->setChecked(factor == 1);
     zooms->addButton(zoom, factor);
     tools->addWidget(zoom);
   }
   tools->addStretch(1);
-  auto* clear = new QPushButton(tr("清除预览"));
+  auto* clear = new QPushButton;
   clear->setObjectName(QStringLiteral("BtnClearPreview"));
-  clear->setToolTip(tr("芯片画面是本次运行发送的命令在芯片上的效果；清除后从空白画面重新开始"));
+  shown::KeepText(clear, QT_TR_NOOP("清除预览"));
+  shown::KeepToolTip(clear, QT_TR_NOOP("芯片画面是本次运行发送的命令在芯片上的效果；清除后从空白画面重新开始"));
   tools->addWidget(clear);
   window->addLayout(tools);
 
@@ -92,14 +93,16 @@ void ScreenLayout::Build() {
   scroll_->setMinimumSize(kSmallestView);
   window->addWidget(scroll_, 1);
 
-  auto* hint = new QLabel(
-      tr("拖动区域可移动它，拖动边或角可改变大小；按住 Alt 拖动时不按8点对齐；方向键移动1点，Shift+方向键移动8点"));
+  auto* hint = new QLabel;
+  shown::KeepText(hint,
+                  QT_TR_NOOP("拖动区域可移动它，拖动边或角可改变大小；按住 Alt 拖动时不按8点对齐；方向键移动1点，Shift+方向键移动8点"));
   hint->setWordWrap(true);
   window->addWidget(hint);
   status_ = new QLabel;
   status_->setObjectName(QStringLiteral("LabelLayoutStatus"));
   window->addWidget(status_);
 
+  zooms_ = zooms;
   connect(zooms, &QButtonGroup::idClicked, view_, &ScreenLayoutView::SetZoom);
   connect(clear, &QPushButton::clicked, this, &ScreenLayout::ClearPreview);
   connect(view_, &ScreenLayoutView::placeRequested, this,
@@ -119,6 +122,12 @@ void ScreenLayout::Watch() {
       connect(pages, &QTabWidget::currentChanged, this, refresh);
   }
   connect(&tabs_, &QTabWidget::currentChanged, this, refresh);
+}
+
+void ScreenLayout::ShowTexts() {
+  setWindowTitle(tr("屏幕布局"));
+  for (QAbstractButton* zoom : zooms_->buttons()) zoom->setText(tr("%1倍").arg(zooms_->id(zoom)));
+  Refresh();
 }
 
 void ScreenLayout::Refresh() {

@@ -7,6 +7,7 @@
 
 #include "app/PageShapes.h"
 
+class QButtonGroup;
 class QLabel;
 class QScrollArea;
 class QTabWidget;
@@ -46,6 +47,8 @@ class ScreenLayout : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // The title, the zoom buttons and the outlines' labels in the language shown.
+  void ShowTexts();
   void Build();
   void Watch();
   void ShowPicture();
@@ -61,6 +64,7 @@ class ScreenLayout : public QWidget {
   ScreenLayoutView* view_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   QLabel* status_ = nullptr;
+  QButtonGroup* zooms_ = nullptr;
   QStringList invalid_;
   QString withoutFirstFrame_;
   QTimer pictureTimer_;

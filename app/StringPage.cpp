@@ -21,6 +21,7 @@ using namespace controls;
 StringPage::StringPage(PageContext& context) : context_(context) {
   setObjectName(QStringLiteral("TabString"));
   Build();
+  shown::Own(this);
   connect(ScrollStringColumn, &QScrollBar::valueChanged, this, &StringPage::ScrollStringColumnChange);
   connect(ScrollStringRow, &QScrollBar::valueChanged, this, &StringPage::ScrollStringRowChange);
   connect(BtnStringCmd, &QPushButton::clicked, this, &StringPage::BtnStringCmdClick);
@@ -31,28 +32,28 @@ void StringPage::Build() {
 
   auto* textRow = new QHBoxLayout;
   EditString = Edit("EditString", QString(), overlay::kMaxStringBytes);
-  textRow->addWidget(Label(QStringLiteral("待叠加字符串：")));
+  textRow->addWidget(Label(QT_TR_NOOP("待叠加字符串：")));
   textRow->addWidget(EditString, 1);
   page->addLayout(textRow);
 
-  auto* place = new QGroupBox(QStringLiteral("叠加区域"));
+  auto* place = Group(QT_TR_NOOP("叠加区域"));
   auto* rect = new QGridLayout(place);
-  EditStringLeft = AddEdit(rect, 0, 0, "EditStringLeft", QStringLiteral("左上角X坐标："), QStringLiteral("10"), 3);
-  EditStringTop = AddEdit(rect, 0, 1, "EditStringTop", QStringLiteral("左上角Y坐标："), QStringLiteral("10"), 3);
-  EditStringRight = AddEdit(rect, 1, 0, "EditStringRight", QStringLiteral("右下角X坐标："), QStringLiteral("566"), 3);
-  EditStringBottom = AddEdit(rect, 1, 1, "EditStringBottom", QStringLiteral("右下角Y坐标："), QStringLiteral("502"), 3);
+  EditStringLeft = AddEdit(rect, 0, 0, "EditStringLeft", QT_TR_NOOP("左上角X坐标："), QStringLiteral("10"), 3);
+  EditStringTop = AddEdit(rect, 0, 1, "EditStringTop", QT_TR_NOOP("左上角Y坐标："), QStringLiteral("10"), 3);
+  EditStringRight = AddEdit(rect, 1, 0, "EditStringRight", QT_TR_NOOP("右下角X坐标："), QStringLiteral("566"), 3);
+  EditStringBottom = AddEdit(rect, 1, 1, "EditStringBottom", QT_TR_NOOP("右下角Y坐标："), QStringLiteral("502"), 3);
   page->addWidget(place);
 
-  auto* look = new QGroupBox(QStringLiteral("显示属性"));
+  auto* look = Group(QT_TR_NOOP("显示属性"));
   auto* attrs = new QGridLayout(look);
   ComboStringSize =
-      AddList(attrs, 0, 0, "ComboStringSize", QStringLiteral("字体大小："), overlay::MagnificationCaptions(), 1);
+      AddList(attrs, 0, 0, "ComboStringSize", QT_TR_NOOP("字体大小："), shown::Items(overlay::MagnificationCaptions), 1);
   ComboStringFont =
-      AddList(attrs, 0, 1, "ComboStringFont", QStringLiteral("字库选择："), overlay::FontMatrixCaptions(), 0);
+      AddList(attrs, 0, 1, "ComboStringFont", QT_TR_NOOP("字库选择："), shown::Items(overlay::FontMatrixCaptions), 0);
   ComboStringColor =
-      AddList(attrs, 1, 0, "ComboStringColor", QStringLiteral("显示颜色："), overlay::ColorModeCaptions(), 0);
-  CheckStringEnter = Check("CheckStringEnter", QStringLiteral("自动换行"), true);
-  CheckStringAlign = Check("CheckStringAlign", QStringLiteral("自动对齐"), true);
+      AddList(attrs, 1, 0, "ComboStringColor", QT_TR_NOOP("显示颜色："), shown::Items(overlay::ColorModeCaptions), 0);
+  CheckStringEnter = Check("CheckStringEnter", QT_TR_NOOP("自动换行"), true);
+  CheckStringAlign = Check("CheckStringAlign", QT_TR_NOOP("自动对齐"), true);
   auto* checks = new QHBoxLayout;
   checks->addWidget(CheckStringEnter);
   checks->addWidget(CheckStringAlign);
@@ -68,13 +69,13 @@ void StringPage::Build() {
   auto* rowSpacing = new QHBoxLayout;
   rowSpacing->addWidget(ScrollStringRow, 1);
   rowSpacing->addWidget(LabelStringRow);
-  attrs->addWidget(Label(QStringLiteral("字符列间距：")), 2, 0, Qt::AlignRight);
+  attrs->addWidget(Label(QT_TR_NOOP("字符列间距：")), 2, 0, Qt::AlignRight);
   attrs->addLayout(columnSpacing, 2, 1);
-  attrs->addWidget(Label(QStringLiteral("字符行间距：")), 2, 2, Qt::AlignRight);
+  attrs->addWidget(Label(QT_TR_NOOP("字符行间距：")), 2, 2, Qt::AlignRight);
   attrs->addLayout(rowSpacing, 2, 3);
   page->addWidget(look);
 
-  BtnStringCmd = Button("BtnStringCmd", QStringLiteral("字符串叠加"));
+  BtnStringCmd = Button("BtnStringCmd", QT_TR_NOOP("字符串叠加"));
   page->addWidget(BtnStringCmd, 0, Qt::AlignRight);
   page->addStretch(1);
 }

@@ -31,9 +31,11 @@ QStringList ItemTexts(const QComboBox* list) {
 }  // namespace
 
 SystemControlGroup::SystemControlGroup(PageContext& context, link::PortMap& portMap)
-    : QGroupBox(QStringLiteral(" 系统控制 ")), context_(context), portMap_(portMap) {
+    : context_(context), portMap_(portMap) {
+  shown::KeepText(this, QT_TR_NOOP(" 系统控制 "));
   setObjectName(QStringLiteral("GroupControl"));
   Build();
+  shown::Own(this, [this] { ShowUnknownVersion(); });
   connect(BtnSearchCmd, &QPushButton::clicked, this, &SystemControlGroup::BtnSearchCmdClick);
   connect(BtnControlCmd, &QPushButton::clicked, this, &SystemControlGroup::BtnControlCmdClick);
   connect(BtnVersion, &QPushButton::clicked, this, &SystemControlGroup::BtnVersionClick);
@@ -50,35 +52,36 @@ void SystemControlGroup::Build() {
   port->addItems(chip::search::PortNames());
   port->beforePopup = [this] { RefreshPortHints(); };
   UartPort = port;
-  AddField(grid, 0, 0, QStringLiteral("串口："), UartPort);
-  UartBaud = AddList(grid, 0, 1, "UartBaud", QStringLiteral("速率："), chip::search::Rates(), 0);
+  AddField(grid, 0, 0, QT_TR_NOOP("串口："), UartPort);
+  UartBaud = AddList(grid, 0, 1, "UartBaud", QT_TR_NOOP("速率："), chip::search::Rates(), 0);
   // Only the device search sets these two.
-  ComboType = List("ComboType", chip::search::MemoryCapacities(), 0);
+  ComboType = List("ComboType", shown::Items(chip::search::MemoryCapacities), 0);
   ComboType->setEnabled(false);
-  grid->addWidget(Label(QStringLiteral("型号：")), 1, 0);
+  grid->addWidget(Label(QT_TR_NOOP("型号：")), 1, 0);
   grid->addWidget(ComboType, 1, 1, 1, 3);
-  EditVersion = Edit("EditVersion", chip::version::Unknown());
+  unknownVersion_ = chip::version::Unknown();
+  EditVersion = Edit("EditVersion", unknownVersion_);
   EditVersion->setEnabled(false);
-  grid->addWidget(Label(QStringLiteral("版本：")), 2, 0);
+  grid->addWidget(Label(QT_TR_NOOP("版本：")), 2, 0);
   grid->addWidget(EditVersion, 2, 1, 1, 3);
 
-  BtnSearchCmd = Button("BtnSearchCmd", QStringLiteral("搜索设备…"));
+  BtnSearchCmd = Button("BtnSearchCmd", QT_TR_NOOP("搜索设备…"));
   QFont bold = BtnSearchCmd->font();
   bold.setBold(true);
   BtnSearchCmd->setFont(bold);
   BtnSearchCmd->setDefault(true);
-  BtnVersion = Button("BtnVersion", QStringLiteral("读芯片版本号"));
-  BtnFlashCmd = Button("BtnFlashCmd", QStringLiteral("外部字库下载"));
-  BtnEepromCmd = Button("BtnEepromCmd", QStringLiteral("内部字库下载"));
+  BtnVersion = Button("BtnVersion", QT_TR_NOOP("读芯片版本号"));
+  BtnFlashCmd = Button("BtnFlashCmd", QT_TR_NOOP("外部字库下载"));
+  BtnEepromCmd = Button("BtnEepromCmd", QT_TR_NOOP("内部字库下载"));
   grid->addWidget(BtnSearchCmd, 3, 0, 1, 2);
   grid->addWidget(BtnVersion, 3, 2, 1, 2);
   grid->addWidget(BtnFlashCmd, 4, 0, 1, 2);
   grid->addWidget(BtnEepromCmd, 4, 2, 1, 2);
 
   // The communication test stays in the window but is not offered.
-  LabelCmd = Label(QStringLiteral("控制："), "LabelCmd");
-  ComboCmd = List("ComboCmd", {QStringLiteral("通信测试")}, 0);
-  BtnControlCmd = Button("BtnControlCmd", QStringLiteral("发送控制命令"));
+  LabelCmd = Label(QT_TR_NOOP("控制："), "LabelCmd");
+  ComboCmd = List("ComboCmd", [this] { return QStringList{tr("通信测试")}; }, 0);
+  BtnControlCmd = Button("BtnControlCmd", QT_TR_NOOP("发送控制命令"));
   for (QWidget* hidden : {static_cast<QWidget*>(LabelCmd), static_cast<QWidget*>(ComboCmd),
                           static_cast<QWidget*>(BtnControlCmd)}) {
     hidden->setParent(this);
@@ -86,6 +89,12 @@ void SystemControlGroup::Build() {
   }
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
+}
+
+void SystemControlGroup::ShowUnknownVersion() {
+  const QString unknown = chip::version::Unknown();
+  if (EditVersion->text() == unknownVersion_) EditVersion->setText(unknown);
+  unknownVersion_ = unknown;
 }
 
 QString SystemControlGroup::PortName() const { return UartPort->currentText(); }
@@ -133,7 +142,7 @@ void SystemControlGroup::DownloadFont(memory::FontTarget target) {
   }
   const bool external = target == memory::FontTarget::External;
   inputs.path = bench.desktop.OpenFileDialog(
-      external ? QStringLiteral("打开外部字库文件") : QStringLiteral("打开内部字库文件"), command::FileKind::Font);
+      external ? tr("打开外部字库文件") : tr("打开内部字库文件"), command::FileKind::Font);
   if (inputs.path.isEmpty()) return;
   const memory::MemoryOutcome outcome =
       external ? memory::DownloadExternalFont(bench, inputs) : memory::DownloadInternalFont(bench, inputs);

@@ -29,6 +29,8 @@ class SystemControlGroup : public QGroupBox {
   QPushButton* DefaultButton() const { return BtnSearchCmd; }
 
  private:
+  // The version edit shows "unknown" in the language shown until a chip answers.
+  void ShowUnknownVersion();
   void Build();
   void RefreshPortHints();
 
@@ -42,6 +44,7 @@ class SystemControlGroup : public QGroupBox {
 
   PageContext& context_;
   link::PortMap& portMap_;
+  QString unknownVersion_;  // as last shown
 
   QComboBox* UartPort = nullptr;
   QComboBox* UartBaud = nullptr;

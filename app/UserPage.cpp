@@ -45,6 +45,7 @@ QStringList AreaCodes() {
 UserPage::UserPage(PageContext& context, UserPageLinks links) : context_(context), links_(std::move(links)) {
   setObjectName(QStringLiteral("TabUser"));
   Build();
+  shown::Own(this);
   connect(BtnAdCmd, &QPushButton::clicked, this, &UserPage::BtnAdCmdClick);
   connect(BtnUserFont, &QPushButton::clicked, this, &UserPage::BtnUserFontClick);
   connect(BtnUserImage, &QPushButton::clicked, this, &UserPage::BtnUserImageClick);
@@ -83,21 +84,21 @@ QWidget* UserPage::BuildProgramAndLibraryTest() {
   stack->setFixedHeight(kLibraryRowHeight);
   auto* cell = new QGridLayout(stack);
   cell->setContentsMargins(0, 0, 0, 0);
-  BtnUserStatic = Button("BtnUserStatic", QStringLiteral("生成和下载静态命令（保存在内部存储器中，上电后立即执行）"));
+  BtnUserStatic = Button("BtnUserStatic", QT_TR_NOOP("生成和下载静态命令（保存在内部存储器中，上电后立即执行）"));
   cell->addWidget(BtnUserStatic, 0, 0, Qt::AlignVCenter);
   GroupUserLib = new QGroupBox;
   GroupUserLib->setObjectName(QStringLiteral("GroupUserLib"));
   auto* library = new QHBoxLayout(GroupUserLib);
   library->setContentsMargins(6, 4, 6, 4);
-  ComboUserLibColor = List("ComboUserLibColor", overlay::ColorModeCaptions(), 2);
-  ComboUserLibFont = List("ComboUserLibFont", {QStringLiteral("16点阵"), QStringLiteral("24点阵")}, 0);
+  ComboUserLibColor = List("ComboUserLibColor", shown::Items(overlay::ColorModeCaptions), 2);
+  ComboUserLibFont = List("ComboUserLibFont", [this] { return QStringList{tr("16点阵"), tr("24点阵")}; }, 0);
   ComboUserLibBlock = List("ComboUserLibBlock", AreaCodes(), 0);
-  BtnUserLibTest = Button("BtnUserLibTest", QStringLiteral("字库测试"));
-  library->addWidget(Label(QStringLiteral("颜色：")));
+  BtnUserLibTest = Button("BtnUserLibTest", QT_TR_NOOP("字库测试"));
+  library->addWidget(Label(QT_TR_NOOP("颜色：")));
   library->addWidget(ComboUserLibColor);
-  library->addWidget(Label(QStringLiteral("字库：")));
+  library->addWidget(Label(QT_TR_NOOP("字库：")));
   library->addWidget(ComboUserLibFont);
-  library->addWidget(Label(QStringLiteral("区码：")));
+  library->addWidget(Label(QT_TR_NOOP("区码：")));
   library->addWidget(ComboUserLibBlock);
   library->addStretch(1);
   library->addWidget(BtnUserLibTest);
@@ -108,14 +109,14 @@ QWidget* UserPage::BuildProgramAndLibraryTest() {
 }
 
 QWidget* UserPage::BuildBannerGroup() {
-  auto* group = new QGroupBox(QStringLiteral("广告条"));
+  auto* group = Group(QT_TR_NOOP("广告条"));
   auto* box = new QVBoxLayout(group);
   box->setSpacing(4);
 
   ListAdText = new QTreeWidget;
   ListAdText->setObjectName(QStringLiteral("ListAdText"));
   ListAdText->setColumnCount(1);
-  ListAdText->setHeaderLabels({QStringLiteral("段落文本")});
+  shown::KeepHeader(ListAdText, [this] { return QStringList{tr("段落文本")}; });
   ListAdText->setHeaderHidden(true);
   ListAdText->setRootIsDecorated(false);
   ListAdText->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -133,21 +134,21 @@ QWidget* UserPage::BuildBannerGroup() {
   auto* grid = new QGridLayout;
   grid->setVerticalSpacing(3);
   ComboAdSize =
-      AddList(grid, 0, 0, "ComboAdSize", QStringLiteral("字体大小："), overlay::MagnificationCaptions().mid(0, 2), 1);
-  ComboAdFont = AddList(grid, 0, 1, "ComboAdFont", QStringLiteral("字库选择："), overlay::FontMatrixCaptions(), 0);
-  ComboAdColor = AddList(grid, 1, 0, "ComboAdColor", QStringLiteral("显示颜色："), overlay::ColorModeCaptions(), 4);
-  ComboAdSpace = AddList(grid, 1, 1, "ComboAdSpace", QStringLiteral("字符间距："), items::Numbers(0, 15, QStringLiteral("像素")), 0);
-  EditAdLeft = AddEdit(grid, 2, 0, "EditAdLeft", QStringLiteral("左边界坐标："), QStringLiteral("10"), 3);
-  EditAdRight = AddEdit(grid, 2, 1, "EditAdRight", QStringLiteral("右边界坐标："), QStringLiteral("566"), 3);
-  EditAdBottom = AddEdit(grid, 3, 0, "EditAdBottom", QStringLiteral("与底部间隔："), QStringLiteral("10"), 3,
-                         QStringLiteral("最大50像素"));
-  ComboAdSpeed = AddList(grid, 3, 1, "ComboAdSpeed", QStringLiteral("滚动频率："), items::Speeds(), 1);
-  ComboAdStep = AddList(grid, 4, 0, "ComboAdStep", QStringLiteral("步进距离："), items::Numbers(1, 8, QStringLiteral("像素")), 3);
-  ComboAdItem = AddList(grid, 4, 1, "ComboAdItem", QStringLiteral("段落数："), items::Numbers(1, kParagraphCount), 14);
-  CheckAdAlign = Check("CheckAdAlign", QStringLiteral("文本自动对齐"), false);
-  CheckAdEnable = Check("CheckAdEnable", QStringLiteral("使能信息区"), true);
-  CheckAdCtrl = Check("CheckAdCtrl", QStringLiteral("不下载文本段"), false);
-  BtnAdCmd = Button("BtnAdCmd", QStringLiteral("广告条叠加"));
+      AddList(grid, 0, 0, "ComboAdSize", QT_TR_NOOP("字体大小："), [] { return overlay::MagnificationCaptions().mid(0, 2); }, 1);
+  ComboAdFont = AddList(grid, 0, 1, "ComboAdFont", QT_TR_NOOP("字库选择："), shown::Items(overlay::FontMatrixCaptions), 0);
+  ComboAdColor = AddList(grid, 1, 0, "ComboAdColor", QT_TR_NOOP("显示颜色："), shown::Items(overlay::ColorModeCaptions), 4);
+  ComboAdSpace = AddList(grid, 1, 1, "ComboAdSpace", QT_TR_NOOP("字符间距："), [this] { return items::Numbers(0, 15, tr("像素")); }, 0);
+  EditAdLeft = AddEdit(grid, 2, 0, "EditAdLeft", QT_TR_NOOP("左边界坐标："), QStringLiteral("10"), 3);
+  EditAdRight = AddEdit(grid, 2, 1, "EditAdRight", QT_TR_NOOP("右边界坐标："), QStringLiteral("566"), 3);
+  EditAdBottom = AddEdit(grid, 3, 0, "EditAdBottom", QT_TR_NOOP("与底部间隔："), QStringLiteral("10"), 3,
+                         QT_TR_NOOP("最大50像素"));
+  ComboAdSpeed = AddList(grid, 3, 1, "ComboAdSpeed", QT_TR_NOOP("滚动频率："), shown::Items(items::Speeds), 1);
+  ComboAdStep = AddList(grid, 4, 0, "ComboAdStep", QT_TR_NOOP("步进距离："), [this] { return items::Numbers(1, 8, tr("像素")); }, 3);
+  ComboAdItem = AddList(grid, 4, 1, "ComboAdItem", QT_TR_NOOP("段落数："), items::Numbers(1, kParagraphCount), 14);
+  CheckAdAlign = Check("CheckAdAlign", QT_TR_NOOP("文本自动对齐"), false);
+  CheckAdEnable = Check("CheckAdEnable", QT_TR_NOOP("使能信息区"), true);
+  CheckAdCtrl = Check("CheckAdCtrl", QT_TR_NOOP("不下载文本段"), false);
+  BtnAdCmd = Button("BtnAdCmd", QT_TR_NOOP("广告条叠加"));
   grid->addWidget(CheckAdAlign, 0, 4);
   grid->addWidget(CheckAdEnable, 1, 4);
   grid->addWidget(CheckAdCtrl, 2, 4);
@@ -158,27 +159,27 @@ QWidget* UserPage::BuildBannerGroup() {
 }
 
 QWidget* UserPage::BuildDemoGroup() {
-  auto* group = new QGroupBox(QStringLiteral("演示"));
+  auto* group = Group(QT_TR_NOOP("演示"));
   auto* grid = new QGridLayout(group);
   grid->setVerticalSpacing(3);
-  BtnUserFont = Button("BtnUserFont", QStringLiteral("19/22/24/28/32/36/40点阵汉字演示（以图形方式叠加）"));
+  BtnUserFont = Button("BtnUserFont", QT_TR_NOOP("19/22/24/28/32/36/40点阵汉字演示（以图形方式叠加）"));
   grid->addWidget(BtnUserFont, 0, 0, 1, 4, Qt::AlignLeft);
-  ComboUserFontColor = List("ComboUserFontColor", overlay::ColorModeCaptions(), 0);
-  CheckUserFontClear = Check("CheckUserFontClear", QStringLiteral("先清除屏幕"), true);
-  CheckUserFontSize = Check("CheckUserFontSize", QStringLiteral("放大两倍"), false);
-  grid->addWidget(Label(QStringLiteral("图形叠加字符显示颜色：")), 1, 0, Qt::AlignRight);
+  ComboUserFontColor = List("ComboUserFontColor", shown::Items(overlay::ColorModeCaptions), 0);
+  CheckUserFontClear = Check("CheckUserFontClear", QT_TR_NOOP("先清除屏幕"), true);
+  CheckUserFontSize = Check("CheckUserFontSize", QT_TR_NOOP("放大两倍"), false);
+  grid->addWidget(Label(QT_TR_NOOP("图形叠加字符显示颜色：")), 1, 0, Qt::AlignRight);
   grid->addWidget(ComboUserFontColor, 1, 1);
   grid->addWidget(CheckUserFontClear, 1, 2);
   grid->addWidget(CheckUserFontSize, 1, 3);
 
-  BtnUserImage = Button("BtnUserImage", QStringLiteral("DMA画大图"));
-  ComboUserImageColor = List("ComboUserImageColor", items::TwoColours(), 0);
-  CheckUserImageClear = Check("CheckUserImageClear", QStringLiteral("先清除屏幕"), true);
-  grid->addWidget(Label(QStringLiteral("DMA全屏图形显示颜色：")), 2, 0, Qt::AlignRight);
+  BtnUserImage = Button("BtnUserImage", QT_TR_NOOP("DMA画大图"));
+  ComboUserImageColor = List("ComboUserImageColor", shown::Items(items::TwoColours), 0);
+  CheckUserImageClear = Check("CheckUserImageClear", QT_TR_NOOP("先清除屏幕"), true);
+  grid->addWidget(Label(QT_TR_NOOP("DMA全屏图形显示颜色：")), 2, 0, Qt::AlignRight);
   grid->addWidget(ComboUserImageColor, 2, 1);
   grid->addWidget(CheckUserImageClear, 2, 2);
   grid->addWidget(BtnUserImage, 2, 3);
-  grid->addWidget(Label(QStringLiteral("注：大图形为宽高410*280分辨率的单色bmp位图")), 3, 0, 1, 4);
+  grid->addWidget(Label(QT_TR_NOOP("注：大图形为宽高410*280分辨率的单色bmp位图")), 3, 0, 1, 4);
   grid->setColumnStretch(3, 1);
 
   // Holds the full-screen picture while it is sent; never shown.
@@ -223,7 +224,7 @@ void UserPage::BtnUserFontClick() {
 
 void UserPage::BtnUserImageClick() {
   command::Bench bench = context_.MakeBench();
-  const QString path = bench.desktop.OpenFileDialog(QStringLiteral("打开全屏位图文件"), command::FileKind::Bitmap);
+  const QString path = bench.desktop.OpenFileDialog(tr("打开全屏位图文件"), command::FileKind::Bitmap);
   if (path.isEmpty()) return;
   const std::optional<QImage> picture = demo::LoadScreenPicture(bench, path);
   if (!picture) return;
@@ -245,10 +246,10 @@ void UserPage::BtnUserLibTestClick() {
 
 void UserPage::BtnUserStaticClick() {
   command::Bench bench = context_.MakeBench();
-  const QString path = bench.desktop.OpenFileDialog(QStringLiteral("打开静态命令文件"), command::FileKind::Text);
+  const QString path = bench.desktop.OpenFileDialog(tr("打开静态命令文件"), command::FileKind::Text);
   if (path.isEmpty()) return;
   const auto program = memory::GenerateStaticProgram(bench, {context_.AppDirectory(), path});
-  if (!program || !bench.desktop.AskOkCancel(QStringLiteral("已生成静态命令文件，是否立即下载？"))) return;
+  if (!program || !bench.desktop.AskOkCancel(tr("已生成静态命令文件，是否立即下载？"))) return;
   if (memory::DownloadStaticProgram(bench, *program).bringToFront) bench.desktop.BringToFront();
 }
 

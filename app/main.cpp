@@ -5,6 +5,8 @@
 #include "app/GuardedApplication.h"
 #include "app/SimulatorChild.h"
 #include "app/Startup.h"
+#include "language/Language.h"
+#include "language/Remembered.h"
 
 namespace {
 
@@ -12,7 +14,7 @@ namespace {
 constexpr int kRefused = 2;
 
 constexpr char kUsage[] =
-    "Usage: osdbench [--simulate | --help | --version]\n"
+    "Usage: osdbench [--lang zh|en] [--simulate | --help | --version]\n"
     "Sets up and tries out video character-overlay (OSD) chips over a serial port.\n"
     "The ports COM1 to COM16 are the serial devices the system reports, or the\n"
     "files and symlinks named so in the working folder, which is also where\n"
@@ -20,6 +22,9 @@ constexpr char kUsage[] =
     "  --simulate  try it without a chip: COM1 is the simulator, the osdsim\n"
     "              installed beside osdbench, shown in its own window while\n"
     "              the tool runs\n"
+    "  --lang      the language of the window: zh (Chinese, the default) or en\n"
+    "              (English); else OSDBENCH_LANG, else the one last chosen in\n"
+    "              the window\n"
     "Qt's own options (-platform, -style, ...) are taken as usual.\n";
 
 bool Is(const char* argument, const char* option) { return std::strcmp(argument, option) == 0; }
@@ -49,8 +54,15 @@ int main(int argc, char** argv) {
   }
 
   osd::app::GuardedApplication app(argc, argv);
-  // Qt has taken its own options; whatever is left but --simulate is not ours.
-  const QStringList ours = app.arguments().mid(1);
+  // Qt has taken its own options; whatever is left but --lang and --simulate
+  // is not ours.
+  QStringList ours = app.arguments().mid(1);
+  const osd::language::Start language = osd::language::StartInLanguage(ours, osd::language::RememberedLanguage());
+  if (!language.error.isEmpty()) {
+    std::fprintf(stderr, "osdbench: %s\n%s", qPrintable(language.error), kUsage);
+    return kRefused;
+  }
+  if (!language.warning.isEmpty()) std::fprintf(stderr, "osdbench: %s\n", qPrintable(language.warning));
   const bool simulate = ours == QStringList{QStringLiteral("--simulate")};
   if (!ours.isEmpty() && !simulate) {
     std::fprintf(stderr, "osdbench: unknown argument \"%s\"\n%s", qPrintable(ours.first()), kUsage);

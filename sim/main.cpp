@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "language/Language.h"
 #include "sim/CommandLine.h"
 #include "sim/ScreenWindow.h"
 #include "sim/SimulatorHost.h"
@@ -29,6 +30,12 @@ int main(int argc, char** argv) {
   // Read before the application exists, so --help and --version need no platform.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  // --lang is read now and the language used once the application exists.
+  const osd::language::LanguageOption languageOption = osd::language::TakeLanguageOption(arguments);
+  if (!languageOption.error.isEmpty()) {
+    std::fprintf(stderr, "osdsim: %s\n", qPrintable(languageOption.error));
+    return kRefused;
+  }
   osd::sim::SimulatorOptions options;
   QString text;
   switch (osd::sim::ParseCommandLine(arguments, options, text)) {
@@ -56,6 +63,10 @@ int main(int argc, char** argv) {
   for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&endSignals, s);
   pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
   const std::unique_ptr<QGuiApplication> app = MakeApplication(argc, argv, options.window);
+  const osd::language::LanguageChoice language = osd::language::ChooseLanguage(
+      languageOption.value, qEnvironmentVariable(osd::language::kEnvironmentVariable));
+  if (!language.problem.isEmpty()) std::fprintf(stderr, "osdsim: %s\n", qPrintable(language.problem));
+  osd::language::UseLanguage(language.language);
 
   osd::sim::SimulatorHost host(options);
   if (!host.ok()) {
