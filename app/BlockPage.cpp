@@ -28,7 +28,7 @@ using blocks::BlockPageControls;
 
 namespace {
 
-constexpr char kSelectCaption[] = QT_TRANSLATE_NOOP("BlockPage", "信息区选择：");
+constexpr char kSelectCaption[] = QT_TRANSLATE_NOOP("osd::app::BlockPage", "信息区选择：");
 
 // One group of display attributes: wrap, align, size, font and colour.
 struct AttributeControls {
@@ -47,8 +47,8 @@ AttributeControls AttributeGroup(const char* title, int n) {
   c.group->setObjectName(QString::fromLatin1(name("GroupBlockParam")));
   auto* grid = new QGridLayout(c.group);
   grid->setVerticalSpacing(3);
-  c.enter = Check(name("CheckBlockEnter").constData(), QT_TRANSLATE_NOOP("BlockPage", "自动换行"), false);
-  c.align = Check(name("CheckBlockAlign").constData(), QT_TRANSLATE_NOOP("BlockPage", "自动对齐"), false);
+  c.enter = Check(name("CheckBlockEnter").constData(), QT_TRANSLATE_NOOP("osd::app::BlockPage", "自动换行"), false);
+  c.align = Check(name("CheckBlockAlign").constData(), QT_TRANSLATE_NOOP("osd::app::BlockPage", "自动对齐"), false);
   grid->addWidget(c.enter, 0, 0);
   grid->addWidget(c.align, 0, 1);
   c.size = List(name("ComboBlockSize").constData(), shown::Items(overlay::MagnificationCaptions), 0);

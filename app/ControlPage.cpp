@@ -26,13 +26,13 @@ namespace {
 // "10个像素" .. "63个像素".
 QStringList LineWidths() {
   QStringList list;
-  for (int n = 1; n <= 63; ++n) list << QCoreApplication::translate("ControlPage", "%1个像素").arg(n, 2);
+  for (int n = 1; n <= 63; ++n) list << QCoreApplication::translate("osd::app::ControlPage", "%1个像素").arg(n, 2);
   return list;
 }
 
 QStringList DmaModes() {
-  return {QCoreApplication::translate("ControlPage", "直接覆盖"), QCoreApplication::translate("ControlPage", "\"与\"运算"),
-          QCoreApplication::translate("ControlPage", "\"异或\"运算"), QCoreApplication::translate("ControlPage", "\"或\"运算")};
+  return {QCoreApplication::translate("osd::app::ControlPage", "直接覆盖"), QCoreApplication::translate("osd::app::ControlPage", "\"与\"运算"),
+          QCoreApplication::translate("osd::app::ControlPage", "\"异或\"运算"), QCoreApplication::translate("osd::app::ControlPage", "\"或\"运算")};
 }
 
 constexpr int kDmaDataDigits = 2 * overlay::kMaxDmaBytes;  // as hexadecimal pairs

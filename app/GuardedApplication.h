@@ -17,7 +17,7 @@ class GuardedApplication : public QApplication {
     } catch (const std::exception& error) {
       QMessageBox::critical(nullptr, applicationDisplayName(), QString::fromLocal8Bit(error.what()));
     } catch (...) {
-      QMessageBox::critical(nullptr, applicationDisplayName(), translate("GuardedApplication", "未知错误"));
+      QMessageBox::critical(nullptr, applicationDisplayName(), translate("osd::app::GuardedApplication", "未知错误"));
     }
     return false;
   }

@@ -34,8 +34,8 @@ constexpr int kFileColumn = 0;
 constexpr int kColourColumn = 1;
 
 QStringList PictureNames() {
-  return {QCoreApplication::translate("ImagePage", "图片01"), QCoreApplication::translate("ImagePage", "图片02"),
-          QCoreApplication::translate("ImagePage", "图片03"), QCoreApplication::translate("ImagePage", "图片04")};
+  return {QCoreApplication::translate("osd::app::ImagePage", "图片01"), QCoreApplication::translate("osd::app::ImagePage", "图片02"),
+          QCoreApplication::translate("osd::app::ImagePage", "图片03"), QCoreApplication::translate("osd::app::ImagePage", "图片04")};
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ OverlayPages::OverlayPages(QTabWidget& tabs, PageContext& context, std::function
   // A doubled "&" in a tab caption shows as one "&".
   // The window owns their texts.
   const std::array<const char*, kCount> captions{
-      QT_TRANSLATE_NOOP("MainWindow", "日期&&时间叠加"), QT_TRANSLATE_NOOP("MainWindow", "字符串叠加"),
-      QT_TRANSLATE_NOOP("MainWindow", "图象&&光标叠加"), QT_TRANSLATE_NOOP("MainWindow", "控制叠加"),
-      QT_TRANSLATE_NOOP("MainWindow", "其他应用&&演示")};
+      QT_TRANSLATE_NOOP("osd::app::MainWindow", "日期&&时间叠加"), QT_TRANSLATE_NOOP("osd::app::MainWindow", "字符串叠加"),
+      QT_TRANSLATE_NOOP("osd::app::MainWindow", "图象&&光标叠加"), QT_TRANSLATE_NOOP("osd::app::MainWindow", "控制叠加"),
+      QT_TRANSLATE_NOOP("osd::app::MainWindow", "其他应用&&演示")};
   for (int i = 0; i < kCount; ++i) {
     slots_[i] = new MeasuredWhenShown<PageSlot>(builders[i]);
     controls::AddTab(&tabs, slots_[i], captions[i]);

@@ -23,7 +23,7 @@ void CentreOnScreen(QWidget& window) {
 
 int RunOsdBench(QApplication& app, WindowSetup setup) {
   if (setup.appDirectory.isEmpty()) setup.appDirectory = CurrentAppDirectory();
-  QGuiApplication::setApplicationDisplayName(QCoreApplication::translate("MainWindow", style::kTaskbarTitle));
+  QGuiApplication::setApplicationDisplayName(QCoreApplication::translate("osd::app::MainWindow", style::kTaskbarTitle));
   QApplication::setFont(style::WindowFont());
 
   std::unique_ptr<MainWindow> window;

@@ -36,7 +36,7 @@ QFileDialog& WindowDesktop::Dialog() {
   if (!dialog_) {
     dialog_ = new QFileDialog(&window_);
     dialog_->setObjectName(QStringLiteral("OpenDialog"));
-    dialog_->setWindowTitle(QCoreApplication::translate("WindowDesktop", "打开字库索引汉字表"));
+    dialog_->setWindowTitle(QCoreApplication::translate("osd::app::WindowDesktop", "打开字库索引汉字表"));
     dialog_->setFileMode(QFileDialog::ExistingFile);
     dialog_->setAcceptMode(QFileDialog::AcceptOpen);
     dialog_->setNameFilters(style::OpenDialogFilters());

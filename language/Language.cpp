@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTranslator>
-#include <cstring>
 
 namespace osd::language {
 
@@ -28,31 +27,14 @@ Installed& Current() {
   return installed;
 }
 
-// The texts' contexts are class names. lupdate's parser does not follow
-// nested namespace definitions (namespace osd::app {), so it files a class's
-// texts under its bare name while tr() asks with the qualified one: a text
-// not found under the qualified name is looked up under the bare one.
-class BareClassNames : public QTranslator {
- public:
-  using QTranslator::QTranslator;
-
-  QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
-    QString found = QTranslator::translate(context, source, disambiguation, n);
-    if (!found.isNull() || !context) return found;
-    const char* bare = std::strrchr(context, ':');
-    return bare ? QTranslator::translate(bare + 1, source, disambiguation, n) : found;
-  }
-};
-
 void Remove(QPointer<QTranslator>& translator) {
   if (!translator) return;
   QCoreApplication::removeTranslator(translator);
   delete translator;
 }
 
-template <class T = QTranslator>
 QTranslator* Loaded(const QString& file, const QString& folder = {}) {
-  auto* translator = new T(QCoreApplication::instance());
+  auto* translator = new QTranslator(QCoreApplication::instance());
   if (translator->load(file, folder) && QCoreApplication::installTranslator(translator)) return translator;
   delete translator;
   return nullptr;
@@ -133,7 +115,7 @@ void UseLanguage(Language language) {
   Remove(installed.qt);
   installed.language = language;
   if (language == Language::English) {
-    installed.own = Loaded<BareClassNames>(kEnglish);
+    installed.own = Loaded(kEnglish);
   } else {
     // The texts are Chinese as written; Qt's own need their translation,
     // when the system has it.
