@@ -1,5 +1,6 @@
 #include "blocks/BlockCommand.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 #include "blocks/BlockFrame.h"
@@ -33,7 +34,8 @@ void RunBlockCommand(command::Bench& bench, BlockRecords& records, const BlockCo
   command::OpenedPort opened(bench);
   if (!opened.IsOpen()) return;
   command::CommandStyle style;
-  style.operation = name + QStringLiteral("命令");
+  //: An information area's name, e.g. "设置日期", as the name of its command.
+  style.operation = QCoreApplication::translate("CommandNames", "%1命令").arg(name);
 
   // Writing a text file takes seconds at the slower rates: show that the
   // tool is working until the area itself has been answered.
@@ -44,16 +46,17 @@ void RunBlockCommand(command::Bench& bench, BlockRecords& records, const BlockCo
     if (!download.done) {
       // The download has recorded its own lines.
       opened.Close();
-      bench.status.ShowStatus(download.cancelled
-                                  ? QStringLiteral("下载已取消")
-                                  : command::msg::Failed(style.operation, QStringLiteral("文件下载失败")));
+      bench.status.ShowStatus(
+          download.cancelled
+              ? QCoreApplication::translate("CommandMessages", "下载已取消")
+              : command::msg::Failed(style.operation, QCoreApplication::translate("CommandReasons", "文件下载失败")));
       return;
     }
   }
 
   // Built after the download, which sets the text area's file length.
   const std::vector<uint8_t> payload = *BlockPayload(records, inputs.page, inputs.index);
-  bench.log.LogText(QStringLiteral("【") + style.operation + QStringLiteral("】"));
+  bench.log.LogText(command::msg::Heading(style.operation));
   switch (command::ExchangeFrame(bench, style, link::kInfoArea, payload)) {
     case command::Exchanged::Accepted:
       bench.status.ShowStatus(command::msg::Succeeded(style.operation));
@@ -70,7 +73,8 @@ void RunBlockCommand(command::Bench& bench, BlockRecords& records, const BlockCo
 }
 
 std::optional<QString> ChooseTextFile(command::Desktop& desktop) {
-  const QString path = desktop.OpenFileDialog(QStringLiteral("打开广告文本文件"), command::FileKind::Text);
+  const QString path =
+      desktop.OpenFileDialog(QCoreApplication::translate("FileDialogs", "打开广告文本文件"), command::FileKind::Text);
   if (path.isEmpty()) return std::nullopt;
   return path;
 }

@@ -1,5 +1,7 @@
 #include "blocks/BlockInit.h"
 
+#include <span>
+
 #include "blocks/BlockSaveLoad.h"
 
 namespace osd::blocks {
@@ -46,19 +48,20 @@ void InitText(BlockRecords& records, BlockPageControls& c, int index, const QStr
 void BlockAllInit(BlockRecords& records, BlockPageControls& c) {
   InitDateTime(records, c, 1, QStringLiteral("xx:xx:xx"), 54, 88);
 
-  const QStringList switches = BlockSelectorItems(kSwitchPage);
+  // The start texts are what the chip shows, not captions: they stay in Chinese.
+  const std::span<const char* const> switches = BlockSelectorSources(kSwitchPage);
   for (int i = static_cast<int>(switches.size()) - 1; i >= 0; --i) {
     Select(c, kSwitchPage, i);
-    c.EditSwitchLowString = switches[i] + QStringLiteral("低电平");
-    c.EditSwitchHighString = switches[i] + QStringLiteral("高电平");
+    c.EditSwitchLowString = QString::fromUtf8(switches[i]) + QStringLiteral("低电平");
+    c.EditSwitchHighString = QString::fromUtf8(switches[i]) + QStringLiteral("高电平");
     SetRectangle(c, 260, 61 + 30 * i, 399, 80 + 30 * i);
     BlockAllSave(records, c);
   }
 
-  const QStringList channels = BlockSelectorItems(kInfoPage);
+  const std::span<const char* const> channels = BlockSelectorSources(kInfoPage);
   for (int i = static_cast<int>(channels.size()) - 1; i >= 0; --i) {
     Select(c, kInfoPage, i);
-    c.EditInfoString = channels[i] + QStringLiteral("数值：************");
+    c.EditInfoString = QString::fromUtf8(channels[i]) + QStringLiteral("数值：************");
     SetRectangle(c, 1, 1 + 30 * i, 299, 20 + 30 * i);
     BlockAllSave(records, c);
   }

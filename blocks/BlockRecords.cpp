@@ -1,20 +1,33 @@
 #include "blocks/BlockRecords.h"
 
+#include "command/Translated.h"
+
 namespace osd::blocks {
 
-QStringList BlockSelectorItems(int page) {
+std::span<const char* const> BlockSelectorSources(int page) {
+  static constexpr const char* kDateTime[] = {QT_TRANSLATE_NOOP("ChipLists", "设置日期"),
+                                              QT_TRANSLATE_NOOP("ChipLists", "设置时间")};
+  static constexpr const char* kSwitches[] = {
+      QT_TRANSLATE_NOOP("ChipLists", "输入1"), QT_TRANSLATE_NOOP("ChipLists", "输入2"),
+      QT_TRANSLATE_NOOP("ChipLists", "输入3"), QT_TRANSLATE_NOOP("ChipLists", "输出1"),
+      QT_TRANSLATE_NOOP("ChipLists", "输出2")};
+  static constexpr const char* kInfo[] = {QT_TRANSLATE_NOOP("ChipLists", "AD通道1"),
+                                          QT_TRANSLATE_NOOP("ChipLists", "AD通道2")};
+  static constexpr const char* kTexts[] = {QT_TRANSLATE_NOOP("ChipLists", "文本区1"),
+                                           QT_TRANSLATE_NOOP("ChipLists", "文本区2")};
   switch (page) {
     case kDateTimePage:
-      return {QStringLiteral("设置日期"), QStringLiteral("设置时间")};
+      return kDateTime;
     case kSwitchPage:
-      return {QStringLiteral("输入1"), QStringLiteral("输入2"), QStringLiteral("输入3"), QStringLiteral("输出1"),
-              QStringLiteral("输出2")};
+      return kSwitches;
     case kInfoPage:
-      return {QStringLiteral("AD通道1"), QStringLiteral("AD通道2")};
+      return kInfo;
     case kTextPage:
-      return {QStringLiteral("文本区1"), QStringLiteral("文本区2")};
+      return kTexts;
   }
   return {};
 }
+
+QStringList BlockSelectorItems(int page) { return command::Translated("ChipLists", BlockSelectorSources(page)); }
 
 }  // namespace osd::blocks

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace osd::blocks {
 
@@ -86,6 +87,9 @@ struct BlockRecords {
 };
 
 // The items of the selector on each sub-page; the index is the record's.
+// The sources are the Chinese names, which the start texts of the areas are
+// built from whatever the language; the items are those names translated.
+std::span<const char* const> BlockSelectorSources(int page);
 QStringList BlockSelectorItems(int page);
 
 }  // namespace osd::blocks

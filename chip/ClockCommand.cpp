@@ -1,5 +1,7 @@
 #include "chip/ClockCommand.h"
 
+#include <QCoreApplication>
+
 #include "command/Transaction.h"
 #include "link/Protocol.h"
 
@@ -21,7 +23,7 @@ std::array<uint8_t, 6> ClockPayload(const QDateTime& localTime) {
 
 bool SendClock(command::Bench& bench, const LocalClock& clock) {
   command::CommandStyle style;
-  style.operation = QStringLiteral("日期时间设置命令");
+  style.operation = QCoreApplication::translate("CommandNames", "日期时间设置命令");
   command::Transaction transaction(bench, style);
   if (!transaction.IsOpen()) return false;
   const auto payload = ClockPayload(clock());

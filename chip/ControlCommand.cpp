@@ -1,5 +1,7 @@
 #include "chip/ControlCommand.h"
 
+#include <QCoreApplication>
+
 #include "command/Transaction.h"
 #include "link/Protocol.h"
 
@@ -7,7 +9,7 @@ namespace osd::chip {
 
 bool SendControlCommand(command::Bench& bench, const ControlInputs& inputs) {
   command::CommandStyle style;
-  style.operation = QStringLiteral("系统控制命令");
+  style.operation = QCoreApplication::translate("CommandNames", "系统控制命令");
   const uint8_t payload[] = {static_cast<uint8_t>(inputs.command)};
   return command::RunCommand(bench, style, link::kSystemControl, payload);
 }

@@ -1,7 +1,10 @@
 #include "chip/DeviceSearch.h"
 
+#include <QCoreApplication>
+
 #include "command/PortGuards.h"
 #include "command/PortMessages.h"
+#include "command/Translated.h"
 #include "link/PreciseDelay.h"
 #include "link/Protocol.h"
 #include "text/IntegerText.h"
@@ -38,8 +41,9 @@ bool IsRefusal(const link::OpenFailure& failure) {
 }
 
 void ShowOutcome(command::Bench& bench, bool found) {
-  bench.status.ShowStatus(found ? QStringLiteral("搜索成功：产品型号、串口号和通信速率已自动匹配")
-                                : QStringLiteral("搜索失败：请检查产品是否正确连接到计算机串口"));
+  bench.status.ShowStatus(
+      found ? QCoreApplication::translate("CommandMessages", "搜索成功：产品型号、串口号和通信速率已自动匹配")
+            : QCoreApplication::translate("CommandMessages", "搜索失败：请检查产品是否正确连接到计算机串口"));
 }
 
 }  // namespace
@@ -58,9 +62,12 @@ QStringList Rates() {
 }
 
 QStringList MemoryCapacities() {
-  return {QStringLiteral("无外部存储器"), QStringLiteral("外部256K字节"), QStringLiteral("外部512K字节"),
-          QStringLiteral("外部1M字节"),   QStringLiteral("外部2M字节"),   QStringLiteral("外部4M字节"),
-          QStringLiteral("外部8M字节"),   QStringLiteral("外部16M字节")};
+  static constexpr const char* kCapacities[] = {
+      QT_TRANSLATE_NOOP("ChipLists", "无外部存储器"), QT_TRANSLATE_NOOP("ChipLists", "外部256K字节"),
+      QT_TRANSLATE_NOOP("ChipLists", "外部512K字节"), QT_TRANSLATE_NOOP("ChipLists", "外部1M字节"),
+      QT_TRANSLATE_NOOP("ChipLists", "外部2M字节"),   QT_TRANSLATE_NOOP("ChipLists", "外部4M字节"),
+      QT_TRANSLATE_NOOP("ChipLists", "外部8M字节"),   QT_TRANSLATE_NOOP("ChipLists", "外部16M字节")};
+  return command::Translated("ChipLists", kCapacities);
 }
 
 }  // namespace search

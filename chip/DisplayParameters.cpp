@@ -1,5 +1,7 @@
 #include "chip/DisplayParameters.h"
 
+#include <QCoreApplication>
+
 #include "command/Transaction.h"
 #include "link/Protocol.h"
 #include "text/IntegerText.h"
@@ -12,7 +14,7 @@ constexpr int kMaxOffset = 15;
 constexpr uint8_t kEnableBit = 0x80;
 constexpr uint8_t kPriorityBit = 0x40;
 
-const QString kOperation = QStringLiteral("参数设置命令");
+QString Operation() { return QCoreApplication::translate("CommandNames", "参数设置命令"); }
 
 ParameterFields Defaults(const char* rowOffset) {
   ParameterFields fields;
@@ -31,12 +33,12 @@ std::optional<uint8_t> Offset(const QString& text) {
 }  // namespace
 
 ParameterFields PalDefaults(command::StatusSink& status) {
-  status.ShowStatus(QStringLiteral("PAL缺省参数设置成功"));
+  status.ShowStatus(QCoreApplication::translate("CommandMessages", "PAL缺省参数设置成功"));
   return Defaults("8");
 }
 
 ParameterFields NtscDefaults(command::StatusSink& status) {
-  status.ShowStatus(QStringLiteral("NTSC缺省参数设置成功"));
+  status.ShowStatus(QCoreApplication::translate("CommandMessages", "NTSC缺省参数设置成功"));
   return Defaults("1");
 }
 
@@ -58,11 +60,12 @@ std::optional<std::array<uint8_t, 3>> ParameterPayload(const ParameterFields& fi
 bool SendParameters(command::Bench& bench, const ParameterFields& fields) {
   const auto payload = ParameterPayload(fields);
   if (!payload) {
-    bench.status.ShowStatus(command::msg::Failed(kOperation, QStringLiteral("请输入0-15合法的行/列偏移数值")));
+    bench.status.ShowStatus(command::msg::Failed(
+        Operation(), QCoreApplication::translate("CommandReasons", "请输入0-15合法的行/列偏移数值")));
     return false;
   }
   command::CommandStyle style;
-  style.operation = kOperation;
+  style.operation = Operation();
   return command::RunCommand(bench, style, link::kDisplayParameters, *payload);
 }
 

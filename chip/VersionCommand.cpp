@@ -1,6 +1,7 @@
 #include "chip/VersionCommand.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include "command/Transaction.h"
 #include "link/Protocol.h"
@@ -14,10 +15,11 @@ constexpr uint8_t kVersionRequest = 0xFF;
 constexpr int kMinReply = 21;
 constexpr int kMinTextLength = 5;
 
-const QString kOperation = QStringLiteral("读芯片版本号");
+QString Operation() { return QCoreApplication::translate("CommandNames", "读芯片版本号"); }
 
 void ShowOutcome(command::Bench& bench, const QString& outcome) {
-  bench.status.ShowStatus(kOperation + QStringLiteral("：") + outcome);
+  //: The operation, then how it went.
+  bench.status.ShowStatus(QCoreApplication::translate("CommandMessages", "%1：%2").arg(Operation(), outcome));
 }
 
 // Collects bytes until 100 ms pass without one, or until the reply is too
@@ -32,7 +34,7 @@ int ReadRawReply(command::Bench& bench) {
 }  // namespace
 
 namespace version {
-QString Unknown() { return QStringLiteral("未知版本"); }
+QString Unknown() { return QCoreApplication::translate("CommandMessages", "未知版本"); }
 }  // namespace version
 
 std::optional<QString> ParseVersionReply(const uint8_t* reply, int count) {
@@ -45,7 +47,7 @@ std::optional<QString> ParseVersionReply(const uint8_t* reply, int count) {
 
 std::optional<ChipVersion> ReadChipVersion(command::Bench& bench) {
   command::CommandStyle style;
-  style.operation = kOperation;
+  style.operation = Operation();
   command::Transaction transaction(bench, style);
   if (!transaction.IsOpen()) return std::nullopt;
 
@@ -57,7 +59,7 @@ std::optional<ChipVersion> ReadChipVersion(command::Bench& bench) {
     return ChipVersion{version::Unknown()};
   }
   const std::optional<QString> text = ParseVersionReply(buffer, ReadRawReply(bench));
-  ShowOutcome(bench, text ? QStringLiteral("读取成功") : command::msg::NoReply());
+  ShowOutcome(bench, text ? QCoreApplication::translate("CommandMessages", "读取成功") : command::msg::NoReply());
   return ChipVersion{text.value_or(version::Unknown()), text.has_value()};
 }
 

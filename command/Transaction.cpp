@@ -1,24 +1,31 @@
 #include "command/Transaction.h"
 
+#include <QCoreApplication>
+
 #include "link/Protocol.h"
 
 namespace osd::command {
 
 namespace msg {
 QString Succeeded(const QString& operation) {
-  return operation + QStringLiteral("成功：请查看通信数据记录以获得更多信息");
+  return QCoreApplication::translate("CommandMessages", "%1成功：请查看通信数据记录以获得更多信息").arg(operation);
 }
 QString Failed(const QString& operation, const QString& reason) {
-  return operation + QStringLiteral("失败：") + reason;
+  //: An operation, e.g. "参数设置命令", and why it failed.
+  return QCoreApplication::translate("CommandMessages", "%1失败：%2").arg(operation, reason);
 }
-QString SendFailed() { return QStringLiteral("发送命令失败"); }
-QString NoReply() { return QStringLiteral("接收响应失败"); }
+QString SendFailed() { return QCoreApplication::translate("CommandMessages", "发送命令失败"); }
+QString NoReply() { return QCoreApplication::translate("CommandMessages", "接收响应失败"); }
+QString Heading(const QString& operation) {
+  //: The record's heading of a command's lines, e.g. "【参数设置命令】".
+  return QCoreApplication::translate("RecordHeadings", "【%1】").arg(operation);
+}
 }  // namespace msg
 
 namespace {
 
 QString HeadingOf(const CommandStyle& style) {
-  return style.heading.isEmpty() ? QStringLiteral("【") + style.operation + QStringLiteral("】") : style.heading;
+  return style.heading.isEmpty() ? msg::Heading(style.operation) : style.heading;
 }
 
 }  // namespace

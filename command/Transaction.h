@@ -15,6 +15,7 @@ QString Succeeded(const QString& operation);                      // operation +
 QString Failed(const QString& operation, const QString& reason);  // operation + "失败：" + reason
 QString SendFailed();                                             // "发送命令失败"
 QString NoReply();                                                // "接收响应失败"
+QString Heading(const QString& operation);                        // "【" + operation + "】"
 }  // namespace msg
 
 // How a command differs from the plain transaction.

@@ -1,5 +1,7 @@
 #include "demo/FontLibraryTest.h"
 
+#include <QCoreApplication>
+
 #include "command/Transaction.h"
 #include "link/Protocol.h"
 #include "overlay/DisplayAttributes.h"
@@ -34,7 +36,7 @@ std::vector<uint8_t> LibraryTestPayload(const LibraryTestFields& fields) {
 bool RunLibraryTest(command::Bench& bench, const LibraryTestFields& fields, const ClearScreen& clearScreen) {
   clearScreen();
   command::CommandStyle style;
-  style.operation = QStringLiteral("字符叠加命令");
+  style.operation = QCoreApplication::translate("CommandNames", "字符叠加命令");
   style.recordHeading = false;
   style.recordFrames = false;
   return command::RunCommand(bench, style, link::kString, LibraryTestPayload(fields));

@@ -1,5 +1,6 @@
 #include "demo/FullScreenPicture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -14,7 +15,7 @@ namespace osd::demo {
 
 namespace {
 
-const QString kOperation = QStringLiteral("图像演示");
+QString Operation() { return QCoreApplication::translate("CommandNames", "图像演示"); }
 
 constexpr qint64 kMinFileBytes = 100;
 constexpr int kHeadBytes = 64;
@@ -50,10 +51,12 @@ std::optional<QImage> LoadScreenPicture(command::Bench& bench, const QString& pa
     case ScreenFile::Accepted:
       return std::move(read.picture);
     case ScreenFile::CannotOpen:
-      bench.status.ShowStatus(command::msg::Failed(kOperation, QStringLiteral("打开全屏图形文件失败")));
+      bench.status.ShowStatus(
+          command::msg::Failed(Operation(), QCoreApplication::translate("CommandReasons", "打开全屏图形文件失败")));
       break;
     case ScreenFile::BadFormat:
-      bench.status.ShowStatus(command::msg::Failed(kOperation, QStringLiteral("全屏图形文件格式错误")));
+      bench.status.ShowStatus(
+          command::msg::Failed(Operation(), QCoreApplication::translate("CommandReasons", "全屏图形文件格式错误")));
       break;
   }
   return std::nullopt;
@@ -79,8 +82,8 @@ overlay::Records ScreenPictureFrames(const QImage& picture, int colour) {
 bool SendScreenPicture(command::Bench& bench, const QImage& picture, const ScreenPictureFields& fields,
                        const ClearScreen& clearScreen) {
   if (fields.clearFirst) clearScreen();
-  return RunDemoFrames(bench, kOperation, QStringLiteral("【图像演示开始】"), link::kDisplayMemory,
-                       ScreenPictureFrames(picture, fields.colour));
+  return RunDemoFrames(bench, Operation(), QCoreApplication::translate("RecordHeadings", "【图像演示开始】"),
+                       link::kDisplayMemory, ScreenPictureFrames(picture, fields.colour));
 }
 
 }  // namespace osd::demo

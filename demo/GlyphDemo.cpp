@@ -1,5 +1,8 @@
 #include "demo/GlyphDemo.h"
 
+#include <QCoreApplication>
+
+#include "command/Transaction.h"
 #include "data/GlyphTables.h"
 #include "link/Protocol.h"
 #include "overlay/PictureCommands.h"
@@ -27,8 +30,8 @@ bool RunGlyphDemo(command::Bench& bench, const GlyphDemoFields& fields, const Cl
   overlay::Records frames;
   for (int size = 0; size < static_cast<int>(data::kGlyphSizes.size()); ++size)
     for (int glyph = 0; glyph < data::kGlyphsPerSize; ++glyph) frames.push_back(GlyphFramePayload(fields, size, glyph));
-  return RunDemoFrames(bench, QStringLiteral("图形字体演示"), QStringLiteral("【图形字体演示】"), link::kPicture,
-                       frames);
+  const QString operation = QCoreApplication::translate("CommandNames", "图形字体演示");
+  return RunDemoFrames(bench, operation, command::msg::Heading(operation), link::kPicture, frames);
 }
 
 }  // namespace osd::demo

@@ -1,10 +1,12 @@
 #include "memory/DownloadPlans.h"
 
+#include <QCoreApplication>
+
 namespace osd::memory {
 
 MemoryDownloadPlan ExternalFontPlan(int memoryCapacity, MemoryContent content) {
   MemoryDownloadPlan plan;
-  plan.heading = QStringLiteral("【外部字库下载命令】");
+  plan.heading = QCoreApplication::translate("RecordHeadings", "【外部字库下载命令】");
   plan.eraseSelector = MemorySelector::ExternalWhole;
   plan.eraseAddress = 0;
   plan.eraseWaitMs = EraseTimeoutSeconds(memoryCapacity) * 1000;
@@ -18,7 +20,7 @@ MemoryDownloadPlan ExternalFontPlan(int memoryCapacity, MemoryContent content) {
 
 MemoryDownloadPlan InternalFontPlan(MemoryContent content) {
   MemoryDownloadPlan plan;
-  plan.heading = QStringLiteral("【内部字库下载命令】");
+  plan.heading = QCoreApplication::translate("RecordHeadings", "【内部字库下载命令】");
   plan.eraseSelector = MemorySelector::Internal;
   plan.eraseAddress = memory::kInternalFontAddress;
   plan.eraseRegion = memory::kInternalEraseRegion;
@@ -33,7 +35,7 @@ MemoryDownloadPlan InternalFontPlan(MemoryContent content) {
 
 MemoryDownloadPlan FileDownloadPlan(uint32_t address, MemoryContent content) {
   MemoryDownloadPlan plan;
-  plan.heading = QStringLiteral("【文件下载命令】");
+  plan.heading = QCoreApplication::translate("RecordHeadings", "【文件下载命令】");
   plan.eraseSelector = MemorySelector::ExternalFile;
   plan.eraseAddress = address;
   plan.eraseWaitMs = memory::kFileEraseWaitMs;
@@ -47,7 +49,7 @@ MemoryDownloadPlan FileDownloadPlan(uint32_t address, MemoryContent content) {
 
 MemoryDownloadPlan StaticProgramPlan(MemoryContent content) {
   MemoryDownloadPlan plan;
-  plan.heading = QStringLiteral("【下载静态命令】");
+  plan.heading = QCoreApplication::translate("RecordHeadings", "【下载静态命令】");
   plan.eraseSelector = MemorySelector::Internal;
   plan.eraseAddress = memory::kStaticProgramAddress;
   plan.eraseWaitMs = memory::kInternalEraseWaitMs;

@@ -1,6 +1,7 @@
 #include "memory/FileDownload.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <optional>
 
@@ -17,7 +18,7 @@ namespace {
 constexpr qint64 kMaxFileBytes = 4096;
 
 FileDownloadResult Refuse(command::Bench& bench, const FileDownloadInputs& inputs, const QString& reason) {
-  bench.log.LogText(command::msg::Failed(QStringLiteral("文件下载"), reason));
+  bench.log.LogText(command::msg::Failed(QCoreApplication::translate("CommandNames", "文件下载"), reason));
   bench.log.LogBlankLine();
   return {.done = false, .textArea = inputs.textArea};
 }
@@ -35,21 +36,23 @@ std::optional<uint32_t> AreaAddress(const QString& text, qint64 length) {
 }  // namespace
 
 FileDownloadResult FileDownload(command::Bench& bench, const FileDownloadInputs& inputs) {
-  if (inputs.memoryCapacity == 0) return Refuse(bench, inputs, QStringLiteral("没有外部存储器"));
+  if (inputs.memoryCapacity == 0)
+    return Refuse(bench, inputs, QCoreApplication::translate("CommandReasons", "没有外部存储器"));
 
   QByteArray bytes;
   {
     QFile file(inputs.path);
     if (!link::OpenRegularFile(file))
-      return Refuse(bench, inputs, QStringLiteral("打开文件失败"));
+      return Refuse(bench, inputs, QCoreApplication::translate("CommandReasons", "打开文件失败"));
     const qint64 size = file.size();
     if (size <= 0 || size > kMaxFileBytes)
-      return Refuse(bench, inputs, QStringLiteral("文件大小必须在1-4096字节之间"));
+      return Refuse(bench, inputs, QCoreApplication::translate("CommandReasons", "文件大小必须在1-4096字节之间"));
     bytes = file.read(size);
-    if (bytes.size() != size) return Refuse(bench, inputs, QStringLiteral("打开文件失败"));
+    if (bytes.size() != size)
+      return Refuse(bench, inputs, QCoreApplication::translate("CommandReasons", "打开文件失败"));
   }
   const auto address = AreaAddress(inputs.addressText, bytes.size());
-  if (!address) return Refuse(bench, inputs, QStringLiteral("存储器地址无效"));
+  if (!address) return Refuse(bench, inputs, QCoreApplication::translate("CommandReasons", "存储器地址无效"));
 
   const auto content = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size());
   FileDownloadResult result{.textArea = inputs.textArea, .bringToFront = true};
@@ -61,7 +64,7 @@ FileDownloadResult FileDownload(command::Bench& bench, const FileDownloadInputs&
   result.cancelled = written == MemoryDownloadResult::Cancelled;
   if (written != MemoryDownloadResult::Done) return result;
 
-  bench.log.LogText(QStringLiteral("文件下载成功"));
+  bench.log.LogText(QCoreApplication::translate("RecordLines", "文件下载成功"));
   bench.log.LogBlankLine();
   result.done = true;
   result.fileLength = static_cast<uint32_t>(bytes.size());

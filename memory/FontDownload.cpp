@@ -1,5 +1,6 @@
 #include "memory/FontDownload.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <array>
 #include <functional>
@@ -19,14 +20,15 @@ constexpr int64_t kExternalMinBytes = 4096;
 constexpr int64_t kExternalRedrawBytes = 16384;
 constexpr int kInternalRedrawBlocks = 10;
 
-const QString kCheck = QStringLiteral("字库下载");
-const QString kCommand = QStringLiteral("字库下载命令");
+// The checks before a download, then the download itself.
+QString CheckName() { return QCoreApplication::translate("CommandNames", "字库下载"); }
+QString CommandName() { return QCoreApplication::translate("CommandNames", "字库下载命令"); }
 
 void Refuse(command::StatusSink& status, const QString& reason) {
-  status.ShowStatus(command::msg::Failed(kCheck, reason));
+  status.ShowStatus(command::msg::Failed(CheckName(), reason));
 }
 
-QString InvalidFile() { return QStringLiteral("无效的字库文件"); }
+QString InvalidFile() { return QCoreApplication::translate("CommandReasons", "无效的字库文件"); }
 
 bool HeaderIsValid(QFile& file) {
   std::array<uint8_t, kHeaderSize> header{};
@@ -39,7 +41,7 @@ int Percent(int64_t acknowledged, int64_t length) {
 }
 
 void ShowPercent(command::Bench& bench, int percent) {
-  bench.status.ShowStatus(QStringLiteral("正在进行字库下载... %1%").arg(percent));
+  bench.status.ShowStatus(QCoreApplication::translate("CommandMessages", "正在进行字库下载... %1%").arg(percent));
   bench.desktop.ShowProgress(percent);
 }
 
@@ -67,21 +69,24 @@ MemoryOutcome Run(command::Bench& bench, QFile& file, MemoryDownloadPlan plan,
 
   switch (result) {
     case MemoryDownloadResult::Done:
-      bench.log.LogText(QStringLiteral("写入存储器成功"));
+      bench.log.LogText(QCoreApplication::translate("RecordLines", "写入存储器成功"));
       bench.log.LogBlankLine();
-      bench.status.ShowStatus(command::msg::Succeeded(kCommand));
+      bench.status.ShowStatus(command::msg::Succeeded(CommandName()));
       break;
     case MemoryDownloadResult::EraseRefused:
-      bench.status.ShowStatus(command::msg::Failed(kCommand, QStringLiteral("擦除存储器失败")));
+      bench.status.ShowStatus(
+          command::msg::Failed(CommandName(), QCoreApplication::translate("CommandReasons", "擦除存储器失败")));
       break;
     case MemoryDownloadResult::WriteRefused:
-      bench.status.ShowStatus(command::msg::Failed(kCommand, QStringLiteral("写入存储器失败")));
+      bench.status.ShowStatus(
+          command::msg::Failed(CommandName(), QCoreApplication::translate("CommandReasons", "写入存储器失败")));
       break;
     case MemoryDownloadResult::ContentEnded:
-      bench.status.ShowStatus(command::msg::Failed(kCommand, QStringLiteral("字库文件在下载过程中变短或无法读取")));
+      bench.status.ShowStatus(command::msg::Failed(
+          CommandName(), QCoreApplication::translate("CommandReasons", "字库文件在下载过程中变短或无法读取")));
       break;
     case MemoryDownloadResult::Cancelled:
-      bench.status.ShowStatus(QStringLiteral("字库下载已取消"));
+      bench.status.ShowStatus(QCoreApplication::translate("CommandMessages", "字库下载已取消"));
       break;
   }
   return {.bringToFront = true,
@@ -94,7 +99,7 @@ MemoryOutcome Run(command::Bench& bench, QFile& file, MemoryDownloadPlan plan,
 bool OpenFontFile(command::StatusSink& status, FontTarget target, const QString& path, QFile& file) {
   file.setFileName(path);
   if (!link::OpenRegularFile(file)) {
-    Refuse(status, QStringLiteral("打开字库文件失败"));
+    Refuse(status, QCoreApplication::translate("CommandReasons", "打开字库文件失败"));
     return false;
   }
   const bool lengthFits = target == FontTarget::External ? file.size() >= kExternalMinBytes
@@ -123,13 +128,15 @@ bool IsFontHeader(const uint8_t* bytes, int count) {
 }
 
 std::optional<QString> CheckFontRate(int rate) {
-  if (rate < kMinRate) return command::msg::Failed(kCheck, QStringLiteral("通信速率至少要设置为57600bps以减少下载时间"));
+  if (rate < kMinRate)
+    return command::msg::Failed(
+        CheckName(), QCoreApplication::translate("CommandReasons", "通信速率至少要设置为57600bps以减少下载时间"));
   return std::nullopt;
 }
 
 std::optional<QString> CheckFontDownload(FontTarget target, int rate, int memoryCapacity) {
   if (target == FontTarget::External && memoryCapacity == 0)
-    return command::msg::Failed(kCheck, QStringLiteral("没有外部存储器"));
+    return command::msg::Failed(CheckName(), QCoreApplication::translate("CommandReasons", "没有外部存储器"));
   return CheckFontRate(rate);
 }
 
@@ -142,7 +149,7 @@ MemoryOutcome DownloadExternalFont(command::Bench& bench, const FontDownloadInpu
   QFile file;
   if (!CheckAndOpen(bench, FontTarget::External, inputs, file)) return {};
   if (file.size() > ExternalMemoryBytes(inputs.memoryCapacity)) {
-    Refuse(bench.status, QStringLiteral("字库文件超过存储器容量"));
+    Refuse(bench.status, QCoreApplication::translate("CommandReasons", "字库文件超过存储器容量"));
     return {};
   }
   return Run(bench, file, ExternalFontPlan(inputs.memoryCapacity, {}),

@@ -1,5 +1,6 @@
 #include "memory/MemoryDownload.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -59,11 +60,11 @@ Result WriteAll(command::Bench& bench, const MemoryDownloadPlan& plan) {
 QString StoppedLine(Result result) {
   switch (result) {
     case Result::EraseRefused:
-      return QStringLiteral("擦除存储器失败");
+      return QCoreApplication::translate("RecordLines", "擦除存储器失败");
     case Result::WriteRefused:
-      return QStringLiteral("写入存储器失败");
+      return QCoreApplication::translate("RecordLines", "写入存储器失败");
     case Result::ContentEnded:
-      return QStringLiteral("读取文件失败：文件在下载过程中变短或无法读取");
+      return QCoreApplication::translate("RecordLines", "读取文件失败：文件在下载过程中变短或无法读取");
     case Result::Cancelled:
     case Result::Done:
       break;
@@ -84,19 +85,21 @@ std::vector<uint32_t> EraseAddresses(const MemoryDownloadPlan& plan) {
 MemoryDownloadResult MemoryDownload(command::Bench& bench, const MemoryDownloadPlan& plan) {
   command::LogSink& log = bench.log;
   log.LogText(plan.heading);
-  log.LogText(QStringLiteral("正在擦除存储器..."));
+  log.LogText(QCoreApplication::translate("RecordLines", "正在擦除存储器..."));
   const Result erased = EraseAll(bench, plan);
   if (erased != Result::Done) {
-    log.LogText(erased == Result::Cancelled ? QStringLiteral("擦除存储器已取消") : StoppedLine(erased));
+    log.LogText(erased == Result::Cancelled ? QCoreApplication::translate("RecordLines", "擦除存储器已取消")
+                                            : StoppedLine(erased));
     log.LogBlankLine();
     return erased;
   }
-  if (plan.logEraseSuccess) log.LogText(QStringLiteral("擦除存储器成功"));
+  if (plan.logEraseSuccess) log.LogText(QCoreApplication::translate("RecordLines", "擦除存储器成功"));
 
-  log.LogText(QStringLiteral("正在写入存储器..."));
+  log.LogText(QCoreApplication::translate("RecordLines", "正在写入存储器..."));
   const Result written = WriteAll(bench, plan);
   if (written == Result::Done) return written;
-  log.LogText(written == Result::Cancelled ? QStringLiteral("写入存储器已取消") : StoppedLine(written));
+  log.LogText(written == Result::Cancelled ? QCoreApplication::translate("RecordLines", "写入存储器已取消")
+                                           : StoppedLine(written));
   log.LogBlankLine();
   return written;
 }

@@ -1,5 +1,6 @@
 #include "memory/StaticProgramDownload.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -18,10 +19,8 @@ namespace {
 // The file is read into the frame buffer, which bounds it.
 constexpr qint64 kMaxCommandFileBytes = link::FrameBuffer::kSize - 1;
 
-const QString kCancelled = QStringLiteral("下载已取消");
-
 void Refuse(command::Bench& bench, const QString& reason) {
-  bench.status.ShowStatus(command::msg::Failed(QStringLiteral("生成静态命令"), reason));
+  bench.status.ShowStatus(command::msg::Failed(QCoreApplication::translate("CommandNames", "生成静态命令"), reason));
 }
 
 // The chosen file's bytes, read into the frame buffer; nullopt once the
@@ -29,16 +28,16 @@ void Refuse(command::Bench& bench, const QString& reason) {
 std::optional<std::span<const uint8_t>> ReadCommandFile(command::Bench& bench, const QString& path) {
   QFile file(path);
   if (!link::OpenRegularFile(file)) {
-    Refuse(bench, QStringLiteral("打开命令文件失败"));
+    Refuse(bench, QCoreApplication::translate("CommandReasons", "打开命令文件失败"));
     return std::nullopt;
   }
   const qint64 size = file.size();
   if (size <= 0 || size > kMaxCommandFileBytes) {
-    Refuse(bench, QStringLiteral("无效的命令文件"));
+    Refuse(bench, QCoreApplication::translate("CommandReasons", "无效的命令文件"));
     return std::nullopt;
   }
   if (file.read(reinterpret_cast<char*>(bench.frames.data()), size) != size) {
-    Refuse(bench, QStringLiteral("打开命令文件失败"));
+    Refuse(bench, QCoreApplication::translate("CommandReasons", "打开命令文件失败"));
     return std::nullopt;
   }
   return std::span<const uint8_t>(bench.frames.data(), static_cast<size_t>(size));
@@ -63,14 +62,14 @@ std::optional<StaticProgram> GenerateStaticProgram(command::Bench& bench, const 
 
   StaticProgram program = BuildStaticProgram(*text);
   if (program.status == StaticProgram::Status::TooLarge) {
-    Refuse(bench, QStringLiteral("命令文件太大"));
+    Refuse(bench, QCoreApplication::translate("CommandReasons", "命令文件太大"));
     return std::nullopt;
   }
   if (!SaveImage(inputs.appDirectory, program)) {
-    Refuse(bench, QStringLiteral("生成静态命令文件失败"));
+    Refuse(bench, QCoreApplication::translate("CommandReasons", "生成静态命令文件失败"));
     return std::nullopt;
   }
-  bench.log.LogText(QStringLiteral("生成静态命令成功"));
+  bench.log.LogText(QCoreApplication::translate("RecordLines", "生成静态命令成功"));
   bench.log.LogBlankLine();
   return program;
 }
@@ -85,10 +84,10 @@ MemoryOutcome DownloadStaticProgram(command::Bench& bench, const StaticProgram& 
   }
   port.Close();
   if (result == MemoryDownloadResult::Done) {
-    bench.log.LogText(QStringLiteral("下载静态命令成功"));
+    bench.log.LogText(QCoreApplication::translate("RecordLines", "下载静态命令成功"));
     bench.log.LogBlankLine();
   } else if (result == MemoryDownloadResult::Cancelled) {
-    bench.status.ShowStatus(kCancelled);
+    bench.status.ShowStatus(QCoreApplication::translate("CommandMessages", "下载已取消"));
   }
   return {.bringToFront = true,
           .done = result == MemoryDownloadResult::Done,

@@ -354,11 +354,13 @@ QString UsageText() {
       "Prints the window's status message: on standard output after a success, on\n"
       "standard error after a failure; --record prints the communication record\n"
       "first. \"search\" prints the port, the rate and the memory size (\"COM1 115200\n"
-      "外部1M字节\"), \"version\" the version text, \"send\" the answer frame.\n"
+      "%1\"), \"version\" the version text, \"send\" the answer frame.\n"
       "\n"
       "Exit status: 0 success, 1 the chip or the line failed (or the output could\n"
       "not be written), 2 a usage error or an input refused before anything was\n"
-      "sent, 130, 143, 129 stopped by Ctrl-C, SIGTERM, SIGHUP (the port put back).\n");
+      "sent, 130, 143, 129 stopped by Ctrl-C, SIGTERM, SIGHUP (the port put back).\n")
+      // The memory size as search prints it, in the language of the messages.
+      .arg(chip::search::MemoryCapacities().value(3));
 }
 
 }  // namespace osd::osdctl

@@ -1,5 +1,6 @@
 #include "osdctl/CommandTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <map>
 
@@ -129,7 +130,7 @@ CommandEntry Send() {
   return {false, true, NothingToPrepare,
           [](const Invocation& inv, const Connection&, command::Bench& bench, Prepared&, QString& answer) {
             command::CommandStyle style;
-            style.operation = QStringLiteral("自定义命令");
+            style.operation = QCoreApplication::translate("CommandNames", "自定义命令");
             if (!command::RunCommand(bench, style, inv.code, inv.payload)) return Result::Failed;
             const uint8_t* reply = bench.frames.data();
             if (!inv.record) answer = command::FormatLogLine(QStringLiteral("接收："), reply[3] + link::frame::kOverhead, reply);

@@ -1,5 +1,7 @@
 #include "overlay/AreaCommands.h"
 
+#include <QCoreApplication>
+
 #include "command/Transaction.h"
 #include "link/Protocol.h"
 #include "overlay/OverlayCommand.h"
@@ -8,9 +10,9 @@ namespace osd::overlay {
 
 namespace {
 
-const QString kClearOperation = QStringLiteral("清除显示命令");
-const QString kLineOperation = QStringLiteral("直线绘制命令");
-const QString kCircleOperation = QStringLiteral("圆形叠加命令");
+QString ClearOperation() { return QCoreApplication::translate("CommandNames", "清除显示命令"); }
+QString LineOperation() { return QCoreApplication::translate("CommandNames", "直线绘制命令"); }
+QString CircleOperation() { return QCoreApplication::translate("CommandNames", "圆形叠加命令"); }
 
 constexpr int kMaxLength = 0xFFFF;
 constexpr int kMaxRadius = 0xFF;
@@ -35,7 +37,7 @@ std::vector<uint8_t> Words(uint8_t mode, const std::vector<int>& numbers) {
 std::optional<QString> CheckClear(const ClearFields& fields) {
   const auto c = Corners(fields);
   if (c && InField((*c)[0], (*c)[1]) && InField((*c)[2], (*c)[3])) return std::nullopt;
-  return command::msg::Failed(kClearOperation, BadCoordinates());
+  return command::msg::Failed(ClearOperation(), BadCoordinates());
 }
 
 std::vector<uint8_t> ClearPayload(const ClearFields& fields) {
@@ -46,13 +48,14 @@ std::vector<uint8_t> ClearPayload(const ClearFields& fields) {
 
 bool SendClearDisplay(command::Bench& bench, const ClearFields& fields) {
   if (Refused(bench.status, CheckClear(fields))) return false;
-  return RunOverlayCommand(bench, kClearOperation, link::kClearArea, ClearPayload(fields));
+  return RunOverlayCommand(bench, ClearOperation(), link::kClearArea, ClearPayload(fields));
 }
 
 std::optional<QString> CheckLine(const LineFields& fields) {
   const auto n = StartAndLength(fields);
   if (n && InField((*n)[0], (*n)[1]) && (*n)[2] >= 1 && (*n)[2] <= kMaxLength) return std::nullopt;
-  return command::msg::Failed(kLineOperation, QStringLiteral("请输入合法的坐标和长度数值"));
+  return command::msg::Failed(LineOperation(),
+                              QCoreApplication::translate("CommandReasons", "请输入合法的坐标和长度数值"));
 }
 
 std::vector<uint8_t> LinePayload(const LineFields& fields) {
@@ -62,13 +65,14 @@ std::vector<uint8_t> LinePayload(const LineFields& fields) {
 
 bool SendLine(command::Bench& bench, const LineFields& fields) {
   if (Refused(bench.status, CheckLine(fields))) return false;
-  return RunOverlayCommand(bench, kLineOperation, link::kLine, LinePayload(fields));
+  return RunOverlayCommand(bench, LineOperation(), link::kLine, LinePayload(fields));
 }
 
 std::optional<QString> CheckCircle(const CircleFields& fields) {
   const auto n = CentreAndRadius(fields);
   if (n && InField((*n)[0], (*n)[1]) && (*n)[2] >= 1 && (*n)[2] <= kMaxRadius) return std::nullopt;
-  return command::msg::Failed(kCircleOperation, QStringLiteral("请输入合法的坐标或半径"));
+  return command::msg::Failed(CircleOperation(),
+                              QCoreApplication::translate("CommandReasons", "请输入合法的坐标或半径"));
 }
 
 std::vector<uint8_t> CirclePayload(const CircleFields& fields) {
@@ -81,7 +85,7 @@ std::vector<uint8_t> CirclePayload(const CircleFields& fields) {
 
 bool SendCircle(command::Bench& bench, const CircleFields& fields) {
   if (Refused(bench.status, CheckCircle(fields))) return false;
-  return RunOverlayCommand(bench, kCircleOperation, link::kCircle, CirclePayload(fields));
+  return RunOverlayCommand(bench, CircleOperation(), link::kCircle, CirclePayload(fields));
 }
 
 }  // namespace osd::overlay

@@ -1,5 +1,6 @@
 #include "overlay/BannerCommand.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "command/Transaction.h"
@@ -12,14 +13,17 @@ namespace osd::overlay {
 
 namespace {
 
-const QString kOperation = QStringLiteral("广告条叠加命令");
+QString Operation() { return QCoreApplication::translate("CommandNames", "广告条叠加命令"); }
 
 std::optional<QString> CheckParagraph(int row, const QString& text) {
   const qsizetype bytes = text::GbkLength(text);
   if (bytes < 0)
-    return command::msg::Failed(kOperation, QStringLiteral("第%1个文本段含有GBK无法编码的字符").arg(row));
+    return command::msg::Failed(
+        Operation(), QCoreApplication::translate("CommandReasons", "第%1个文本段含有GBK无法编码的字符").arg(row));
   if (bytes < 1 || bytes > kMaxParagraphBytes)
-    return command::msg::Failed(kOperation, QStringLiteral("第%1个文本段长度不能为0或超过最大252字节").arg(row));
+    return command::msg::Failed(
+        Operation(),
+        QCoreApplication::translate("CommandReasons", "第%1个文本段长度不能为0或超过最大252字节").arg(row));
   return std::nullopt;
 }
 
@@ -44,10 +48,10 @@ std::optional<QString> CheckBanner(const BannerFields& fields) {
   for (int row = 1; row <= kBannerParagraphs; ++row)
     if (auto refusal = CheckParagraph(row, fields.paragraphs[row - 1])) return refusal;
   const auto strip = Strip(fields);
-  if (!strip) return command::msg::Failed(kOperation, BadCoordinates());
+  if (!strip) return command::msg::Failed(Operation(), BadCoordinates());
   const int left = (*strip)[0], right = (*strip)[1], bottom = (*strip)[2];
   if (!InField(left, 0) || !InField(right, 0) || left >= right || bottom < 0 || bottom > kMaxBottomDistance)
-    return command::msg::Failed(kOperation, BadCoordinates());
+    return command::msg::Failed(Operation(), BadCoordinates());
   return std::nullopt;
 }
 
@@ -72,7 +76,7 @@ bool SendBanner(command::Bench& bench, const BannerFields& fields) {
   for (int k = 1; k <= paragraphs; ++k)
     records.push_back(ParagraphRecordPayload(k, *text::GbkBytes(fields.paragraphs[k - 1])));
   records.push_back(BannerControlPayload(BannerControlOf(fields)));
-  return RunRecords(bench, kOperation, link::kSystemControl, records);
+  return RunRecords(bench, Operation(), link::kSystemControl, records);
 }
 
 }  // namespace osd::overlay

@@ -1,18 +1,42 @@
 #include "overlay/DisplayAttributes.h"
 
+#include <algorithm>
+
+#include "command/Translated.h"
+
 namespace osd::overlay {
 
-QStringList ColorModeCaptions() {
-  return {QStringLiteral("前景色"),         QStringLiteral("背景色"),         QStringLiteral("前景色加背景边"),
-          QStringLiteral("背景色加前景边"), QStringLiteral("前景色加背景底"), QStringLiteral("背景色加前景底"),
-          QStringLiteral("无前景色仅背景边"), QStringLiteral("无背景色仅前景边")};
+namespace {
+
+constexpr const char* kColorModes[] = {
+    QT_TRANSLATE_NOOP("ChipLists", "前景色"),           QT_TRANSLATE_NOOP("ChipLists", "背景色"),
+    QT_TRANSLATE_NOOP("ChipLists", "前景色加背景边"),   QT_TRANSLATE_NOOP("ChipLists", "背景色加前景边"),
+    QT_TRANSLATE_NOOP("ChipLists", "前景色加背景底"),   QT_TRANSLATE_NOOP("ChipLists", "背景色加前景底"),
+    QT_TRANSLATE_NOOP("ChipLists", "无前景色仅背景边"), QT_TRANSLATE_NOOP("ChipLists", "无背景色仅前景边")};
+
+}  // namespace
+
+QStringList ColorModeCaptions() { return command::Translated("ChipLists", kColorModes); }
+
+int ColorModeCode(const QString& caption) {
+  const auto code = ColorModeCaptions().indexOf(caption);
+  if (code >= 0) return static_cast<int>(code);
+  const auto source = std::find(std::begin(kColorModes), std::end(kColorModes), caption.toUtf8());
+  return source == std::end(kColorModes) ? -1 : static_cast<int>(source - std::begin(kColorModes));
 }
 
 QStringList MagnificationCaptions() {
-  return {QStringLiteral("不放大"), QStringLiteral("两倍放大"), QStringLiteral("三倍放大"), QStringLiteral("四倍放大")};
+  static constexpr const char* kMagnifications[] = {
+      QT_TRANSLATE_NOOP("ChipLists", "不放大"), QT_TRANSLATE_NOOP("ChipLists", "两倍放大"),
+      QT_TRANSLATE_NOOP("ChipLists", "三倍放大"), QT_TRANSLATE_NOOP("ChipLists", "四倍放大")};
+  return command::Translated("ChipLists", kMagnifications);
 }
 
-QStringList FontMatrixCaptions() { return {QStringLiteral("16点阵字库"), QStringLiteral("24点阵字库")}; }
+QStringList FontMatrixCaptions() {
+  static constexpr const char* kFontMatrices[] = {QT_TRANSLATE_NOOP("ChipLists", "16点阵字库"),
+                                                  QT_TRANSLATE_NOOP("ChipLists", "24点阵字库")};
+  return command::Translated("ChipLists", kFontMatrices);
+}
 
 uint8_t TextAttributes(const TextAttributeChoice& c) {
   int byte = (c.magnification & 3) * 16 + (c.fontMatrix & 1) * 8 + (c.colorMode & 7);

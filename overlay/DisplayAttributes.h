@@ -7,6 +7,9 @@ namespace osd::overlay {
 // The display attributes every text the chip draws carries. In each list the
 // item index is the code sent.
 QStringList ColorModeCaptions();      // eight colour modes, codes 0..7
+// The code of a colour mode caption in the language loaded now or in Chinese
+// (a list row written before the language changed); -1 for no caption.
+int ColorModeCode(const QString& caption);
 QStringList MagnificationCaptions();  // codes 0..3
 QStringList FontMatrixCaptions();     // 16-dot 0, 24-dot 1
 

@@ -1,5 +1,7 @@
 #include "overlay/DisplayMemory.h"
 
+#include <QCoreApplication>
+
 #include "command/Transaction.h"
 #include "link/Protocol.h"
 #include "overlay/OverlayCommand.h"
@@ -10,7 +12,7 @@ namespace osd::overlay {
 
 namespace {
 
-const QString kOperation = QStringLiteral("DMA访问命令");
+QString Operation() { return QCoreApplication::translate("CommandNames", "DMA访问命令"); }
 constexpr int kMaxAddress = 0xFFFF;
 
 }  // namespace
@@ -25,10 +27,13 @@ std::vector<uint8_t> DmaPayload(const DmaWrite& write) {
 
 std::optional<QString> CheckDma(const DmaFields& fields) {
   const std::optional<int32_t> address = text::IntegerText(fields.address);
-  if (!address) return command::msg::Failed(kOperation, QStringLiteral("请输入合法的地址和合适长度的数据"));
+  if (!address)
+    return command::msg::Failed(Operation(),
+                                QCoreApplication::translate("CommandReasons", "请输入合法的地址和合适长度的数据"));
   const auto data = text::ParseHexBytes(fields.data);
   if (*address < 0 || *address > kMaxAddress || !data || data->empty() || data->size() > kMaxDmaBytes)
-    return command::msg::Failed(kOperation, QStringLiteral("请输入合法的地址和合适长度的数值"));
+    return command::msg::Failed(Operation(),
+                                QCoreApplication::translate("CommandReasons", "请输入合法的地址和合适长度的数值"));
   return std::nullopt;
 }
 
@@ -44,12 +49,13 @@ DmaWrite DmaWriteOf(const DmaFields& fields) {
 bool SendDma(command::Bench& bench, const DmaFields& fields) {
   if (Refused(bench.status, CheckDma(fields))) return false;
   command::CommandStyle style;
-  style.operation = kOperation;
-  style.heading = QStringLiteral("【DMA访问命令开始】");
+  style.operation = Operation();
+  style.heading = QCoreApplication::translate("RecordHeadings", "【DMA访问命令开始】");
   command::Transaction transaction(bench, style);
   if (!transaction.IsOpen() || !transaction.Exchange(link::kDisplayMemory, DmaPayload(DmaWriteOf(fields))))
     return false;
-  bench.status.ShowStatus(QStringLiteral("DMA访问命令成功"));  // the one success message without a suffix
+  bench.status.ShowStatus(
+      QCoreApplication::translate("CommandMessages", "DMA访问命令成功"));  // the one success message without a suffix
   return true;
 }
 

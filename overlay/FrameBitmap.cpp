@@ -1,5 +1,6 @@
 #include "overlay/FrameBitmap.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
@@ -44,12 +45,14 @@ std::optional<QSize> CheckSelectedFrame(command::Desktop& desktop, const QString
     case FrameCheck::Accepted:
       return QSize(check.width, check.height);
     case FrameCheck::CannotOpen:
-      desktop.MessageBox(QStringLiteral("帧图象文件异常：打开文件失败，请检查文件是否存在或被其他软件使用！"));
+      desktop.MessageBox(QCoreApplication::translate(
+          "MessageBoxes", "帧图象文件异常：打开文件失败，请检查文件是否存在或被其他软件使用！"));
       return std::nullopt;
     case FrameCheck::TooShort:
     case FrameCheck::NotMonochrome:
     case FrameCheck::TooLarge:
-      desktop.MessageBox(QStringLiteral("帧图象文件异常：图像文件必须是宽和高均不大于48像素的单色位图！"));
+      desktop.MessageBox(QCoreApplication::translate("MessageBoxes",
+                                                     "帧图象文件异常：图像文件必须是宽和高均不大于48像素的单色位图！"));
       return std::nullopt;
   }
   return std::nullopt;

@@ -1,5 +1,7 @@
 #include "overlay/OverlayCommand.h"
 
+#include <QCoreApplication>
+
 #include "command/Transaction.h"
 #include "link/Protocol.h"
 #include "text/IntegerText.h"
@@ -24,7 +26,7 @@ std::optional<ScreenPoint> ParseScreenPoint(const QString& x, const QString& y) 
   return ScreenPoint{(*numbers)[0], (*numbers)[1]};
 }
 
-QString BadCoordinates() { return QStringLiteral("请输入合法的坐标数值"); }
+QString BadCoordinates() { return QCoreApplication::translate("CommandReasons", "请输入合法的坐标数值"); }
 
 void AppendWord(std::vector<uint8_t>& payload, int value) {
   payload.push_back(static_cast<uint8_t>(value >> 8));

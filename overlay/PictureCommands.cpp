@@ -1,5 +1,6 @@
 #include "overlay/PictureCommands.h"
 
+#include <QCoreApplication>
 #include <limits>
 #include <optional>
 
@@ -26,13 +27,14 @@ std::optional<int> PictureSide(const QString& text) {
 }
 
 QString PictureTooLarge(int rowRoom) {
-  return QStringLiteral("图像数据超过%1字节：每行字节数（宽除以8，向上取整）乘以高不能超过%1，例如%2×%3或40×48")
+  return QCoreApplication::translate(
+             "CommandReasons", "图像数据超过%1字节：每行字节数（宽除以8，向上取整）乘以高不能超过%1，例如%2×%3或40×48")
       .arg(rowRoom)
       .arg(kMaxPictureSide)
       .arg(rowRoom / RowBytes(kMaxPictureSide));
 }
 
-const QString kPictureOperation = QStringLiteral("图象叠加命令");
+QString PictureOperation() { return QCoreApplication::translate("CommandNames", "图象叠加命令"); }
 constexpr int kPictureRowRoom = kMaxShortPayload - kPictureHeadBytes;
 
 // The position and size of the fields; a refusal when they cannot be sent.
@@ -54,7 +56,7 @@ CheckedPicture CheckFields(const QString& operation, const PictureFields& fields
   if (!at) return refuse(BadCoordinates());
   const std::optional<int> width = PictureSide(fields.width);
   const std::optional<int> height = width ? PictureSide(fields.height) : std::nullopt;
-  if (!height) return refuse(QStringLiteral("图像宽或高不合法"));
+  if (!height) return refuse(QCoreApplication::translate("CommandReasons", "图像宽或高不合法"));
   // Within 48 x 48 a picture may still not fit the frame: say by how much.
   if (RowBytes(*width) * *height > rowRoom) return refuse(PictureTooLarge(rowRoom));
   return {*at, *width, *height, std::nullopt};
@@ -92,11 +94,11 @@ std::vector<uint8_t> SetCursorPayload(const CursorSetting& s, std::span<const ui
 }
 
 std::optional<QString> CheckPicture(const PictureFields& fields) {
-  return CheckFields(kPictureOperation, fields, kPictureRowRoom).refusal;
+  return CheckFields(PictureOperation(), fields, kPictureRowRoom).refusal;
 }
 
 bool SendPicture(command::Bench& bench, const PictureFields& fields, const PointSource& picture) {
-  const CheckedPicture checked = CheckFields(kPictureOperation, fields, kPictureRowRoom);
+  const CheckedPicture checked = CheckFields(PictureOperation(), fields, kPictureRowRoom);
   if (Refused(bench.status, checked.refusal)) return false;
   const PicturePlacement placement{.x = checked.at.x,
                                    .y = checked.at.y,
@@ -104,12 +106,12 @@ bool SendPicture(command::Bench& bench, const PictureFields& fields, const Point
                                    .height = checked.height,
                                    .colorMode = fields.colorMode,
                                    .doubled = fields.doubled};
-  return Send(bench, kPictureOperation, link::kPicture,
+  return Send(bench, PictureOperation(), link::kPicture,
               DrawPicturePayload(placement, PackPixelRows(picture, checked.width, checked.height)));
 }
 
 bool SendCursor(command::Bench& bench, const PictureFields& fields, const PointSource& picture) {
-  const QString operation = QStringLiteral("光标叠加命令");
+  const QString operation = QCoreApplication::translate("CommandNames", "光标叠加命令");
   const int rowRoom = fields.cursorBitmap ? kMaxShortPayload - kCursorHeadBytes : std::numeric_limits<int>::max();
   const CheckedPicture checked = CheckFields(operation, fields, rowRoom);
   if (Refused(bench.status, checked.refusal)) return false;
