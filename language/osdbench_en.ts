@@ -1,5 +1,643 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_US">
+<context>
+    <name>ChipLists</name>
+    <message>
+        <source>无外部存储器</source>
+        <translation>No external memory</translation>
+    </message>
+    <message>
+        <source>外部256K字节</source>
+        <translation>External 256 KB</translation>
+    </message>
+    <message>
+        <source>外部512K字节</source>
+        <translation>External 512 KB</translation>
+    </message>
+    <message>
+        <source>外部1M字节</source>
+        <translation>External 1 MB</translation>
+    </message>
+    <message>
+        <source>外部2M字节</source>
+        <translation>External 2 MB</translation>
+    </message>
+    <message>
+        <source>外部4M字节</source>
+        <translation>External 4 MB</translation>
+    </message>
+    <message>
+        <source>外部8M字节</source>
+        <translation>External 8 MB</translation>
+    </message>
+    <message>
+        <source>外部16M字节</source>
+        <translation>External 16 MB</translation>
+    </message>
+    <message>
+        <source>设置日期</source>
+        <translation>Set date</translation>
+    </message>
+    <message>
+        <source>设置时间</source>
+        <translation>Set time</translation>
+    </message>
+    <message>
+        <source>输入1</source>
+        <translation>Input 1</translation>
+    </message>
+    <message>
+        <source>输入2</source>
+        <translation>Input 2</translation>
+    </message>
+    <message>
+        <source>输入3</source>
+        <translation>Input 3</translation>
+    </message>
+    <message>
+        <source>输出1</source>
+        <translation>Output 1</translation>
+    </message>
+    <message>
+        <source>输出2</source>
+        <translation>Output 2</translation>
+    </message>
+    <message>
+        <source>AD通道1</source>
+        <translation>AD channel 1</translation>
+    </message>
+    <message>
+        <source>AD通道2</source>
+        <translation>AD channel 2</translation>
+    </message>
+    <message>
+        <source>文本区1</source>
+        <translation>Text area 1</translation>
+    </message>
+    <message>
+        <source>文本区2</source>
+        <translation>Text area 2</translation>
+    </message>
+    <message>
+        <source>前景色</source>
+        <translation>Foreground</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>前景色加背景边</source>
+        <translation>Fg + bg edge</translation>
+    </message>
+    <message>
+        <source>背景色加前景边</source>
+        <translation>Bg + fg edge</translation>
+    </message>
+    <message>
+        <source>前景色加背景底</source>
+        <translation>Fg on bg</translation>
+    </message>
+    <message>
+        <source>背景色加前景底</source>
+        <translation>Bg on fg</translation>
+    </message>
+    <message>
+        <source>无前景色仅背景边</source>
+        <translation>Bg edge only</translation>
+    </message>
+    <message>
+        <source>无背景色仅前景边</source>
+        <translation>Fg edge only</translation>
+    </message>
+    <message>
+        <source>不放大</source>
+        <translation>Normal size</translation>
+    </message>
+    <message>
+        <source>两倍放大</source>
+        <translation>Double size</translation>
+    </message>
+    <message>
+        <source>三倍放大</source>
+        <translation>Triple size</translation>
+    </message>
+    <message>
+        <source>四倍放大</source>
+        <translation>Quadruple size</translation>
+    </message>
+    <message>
+        <source>16点阵字库</source>
+        <translation>16-dot font</translation>
+    </message>
+    <message>
+        <source>24点阵字库</source>
+        <translation>24-dot font</translation>
+    </message>
+</context>
+<context>
+    <name>CommandMessages</name>
+    <message>
+        <source>%1成功：请查看通信数据记录以获得更多信息</source>
+        <translation>%1 succeeded: see the communication record for details</translation>
+    </message>
+    <message>
+        <source>%1失败：%2</source>
+        <extracomment>An operation, e.g. &quot;参数设置命令&quot;, and why it failed.</extracomment>
+        <translation>%1 failed: %2</translation>
+    </message>
+    <message>
+        <source>发送命令失败</source>
+        <translation>cannot send the command</translation>
+    </message>
+    <message>
+        <source>接收响应失败</source>
+        <translation>no valid reply from the chip</translation>
+    </message>
+    <message>
+        <source>搜索成功：产品型号、串口号和通信速率已自动匹配</source>
+        <translation>Search succeeded: memory, serial port and baud rate set to match the chip</translation>
+    </message>
+    <message>
+        <source>搜索失败：请检查产品是否正确连接到计算机串口</source>
+        <translation>Search failed: check that the chip is connected to a serial port of this computer</translation>
+    </message>
+    <message>
+        <source>PAL缺省参数设置成功</source>
+        <translation>PAL default parameters set</translation>
+    </message>
+    <message>
+        <source>NTSC缺省参数设置成功</source>
+        <translation>NTSC default parameters set</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <extracomment>The operation, then how it went.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>未知版本</source>
+        <translation>Unknown version</translation>
+    </message>
+    <message>
+        <source>读取成功</source>
+        <translation>succeeded</translation>
+    </message>
+    <message>
+        <source>正在进行字库下载... %1%</source>
+        <translation>Downloading the font library... %1%</translation>
+    </message>
+    <message>
+        <source>字库下载已取消</source>
+        <translation>Font library download cancelled</translation>
+    </message>
+    <message>
+        <source>下载已取消</source>
+        <translation>Download cancelled</translation>
+    </message>
+    <message>
+        <source>DMA访问命令成功</source>
+        <translation>DMA access command succeeded</translation>
+    </message>
+</context>
+<context>
+    <name>CommandNames</name>
+    <message>
+        <source>日期时间设置命令</source>
+        <translation>Date/time setting command</translation>
+    </message>
+    <message>
+        <source>系统控制命令</source>
+        <translation>System control command</translation>
+    </message>
+    <message>
+        <source>参数设置命令</source>
+        <translation>Parameter setting command</translation>
+    </message>
+    <message>
+        <source>读芯片版本号</source>
+        <translation>Read chip version</translation>
+    </message>
+    <message>
+        <source>文件下载</source>
+        <translation>File download</translation>
+    </message>
+    <message>
+        <source>字库下载</source>
+        <translation>Font library download</translation>
+    </message>
+    <message>
+        <source>字库下载命令</source>
+        <translation>Font library download command</translation>
+    </message>
+    <message>
+        <source>生成静态命令</source>
+        <translation>Build static program</translation>
+    </message>
+    <message>
+        <source>%1命令</source>
+        <extracomment>An information area&apos;s name, e.g. &quot;设置日期&quot;, as the name of its command.</extracomment>
+        <translation>%1 command</translation>
+    </message>
+    <message>
+        <source>动画叠加命令</source>
+        <translation>Animation overlay command</translation>
+    </message>
+    <message>
+        <source>清除显示命令</source>
+        <translation>Clear display command</translation>
+    </message>
+    <message>
+        <source>直线绘制命令</source>
+        <translation>Line drawing command</translation>
+    </message>
+    <message>
+        <source>圆形叠加命令</source>
+        <translation>Circle overlay command</translation>
+    </message>
+    <message>
+        <source>广告条叠加命令</source>
+        <translation>Banner overlay command</translation>
+    </message>
+    <message>
+        <source>DMA访问命令</source>
+        <translation>DMA access command</translation>
+    </message>
+    <message>
+        <source>图象叠加命令</source>
+        <translation>Picture overlay command</translation>
+    </message>
+    <message>
+        <source>光标叠加命令</source>
+        <translation>Cursor overlay command</translation>
+    </message>
+    <message>
+        <source>字符叠加命令</source>
+        <translation>String overlay command</translation>
+    </message>
+    <message>
+        <source>图像演示</source>
+        <translation>Picture demo</translation>
+    </message>
+    <message>
+        <source>图形字体演示</source>
+        <translation>Glyph demo</translation>
+    </message>
+    <message>
+        <source>自定义命令</source>
+        <translation>Custom command</translation>
+    </message>
+</context>
+<context>
+    <name>CommandReasons</name>
+    <message>
+        <source>请输入0-15合法的行/列偏移数值</source>
+        <translation>enter row and column offsets from 0 to 15</translation>
+    </message>
+    <message>
+        <source>没有外部存储器</source>
+        <translation>there is no external memory</translation>
+    </message>
+    <message>
+        <source>打开文件失败</source>
+        <translation>cannot open the file</translation>
+    </message>
+    <message>
+        <source>文件大小必须在1-4096字节之间</source>
+        <translation>the file must be 1 to 4096 bytes long</translation>
+    </message>
+    <message>
+        <source>存储器地址无效</source>
+        <translation>invalid memory address</translation>
+    </message>
+    <message>
+        <source>无效的字库文件</source>
+        <translation>not a valid font library file</translation>
+    </message>
+    <message>
+        <source>擦除存储器失败</source>
+        <translation>erasing the memory failed</translation>
+    </message>
+    <message>
+        <source>写入存储器失败</source>
+        <translation>writing the memory failed</translation>
+    </message>
+    <message>
+        <source>字库文件在下载过程中变短或无法读取</source>
+        <translation>the font library file got shorter or could not be read during the download</translation>
+    </message>
+    <message>
+        <source>打开字库文件失败</source>
+        <translation>cannot open the font library file</translation>
+    </message>
+    <message>
+        <source>通信速率至少要设置为57600bps以减少下载时间</source>
+        <translation>set the baud rate to at least 57600 bps to keep the download short</translation>
+    </message>
+    <message>
+        <source>字库文件超过存储器容量</source>
+        <translation>the font library file is larger than the memory</translation>
+    </message>
+    <message>
+        <source>打开命令文件失败</source>
+        <translation>cannot open the command file</translation>
+    </message>
+    <message>
+        <source>无效的命令文件</source>
+        <translation>not a valid command file</translation>
+    </message>
+    <message>
+        <source>命令文件太大</source>
+        <translation>the command file is too large</translation>
+    </message>
+    <message>
+        <source>生成静态命令文件失败</source>
+        <translation>cannot write the static program file</translation>
+    </message>
+    <message>
+        <source>文件下载失败</source>
+        <translation>the file download failed</translation>
+    </message>
+    <message>
+        <source>读取图象文件失败</source>
+        <translation>cannot read the picture file</translation>
+    </message>
+    <message>
+        <source>图象文件格式错误或非单色位图</source>
+        <translation>the picture file is damaged or not a monochrome bitmap</translation>
+    </message>
+    <message>
+        <source>图像文件 1.bmp 宽或高不合法</source>
+        <translation>the width or height of picture file 1.bmp is invalid</translation>
+    </message>
+    <message>
+        <source>请输入合法的坐标和长度数值</source>
+        <translation>enter a valid position and length</translation>
+    </message>
+    <message>
+        <source>请输入合法的坐标或半径</source>
+        <translation>enter a valid position and radius</translation>
+    </message>
+    <message>
+        <source>第%1个文本段含有GBK无法编码的字符</source>
+        <translation>text segment %1 has characters that GBK cannot encode</translation>
+    </message>
+    <message>
+        <source>第%1个文本段长度不能为0或超过最大252字节</source>
+        <translation>text segment %1 must be 1 to 252 bytes long</translation>
+    </message>
+    <message>
+        <source>请输入合法的地址和合适长度的数据</source>
+        <translation>enter a valid address and data of a suitable length</translation>
+    </message>
+    <message>
+        <source>请输入合法的地址和合适长度的数值</source>
+        <translation>enter a valid address and values of a suitable length</translation>
+    </message>
+    <message>
+        <source>请输入合法的坐标数值</source>
+        <translation>enter valid coordinates</translation>
+    </message>
+    <message>
+        <source>图像数据超过%1字节：每行字节数（宽除以8，向上取整）乘以高不能超过%1，例如%2×%3或40×48</source>
+        <translation>the picture data exceeds %1 bytes: the bytes per row (width divided by 8, rounded up) times the height must not exceed %1, e.g. %2×%3 or 40×48</translation>
+    </message>
+    <message>
+        <source>图像宽或高不合法</source>
+        <translation>invalid picture width or height</translation>
+    </message>
+    <message>
+        <source>待叠加字符串不能为空</source>
+        <translation>the string to overlay must not be empty</translation>
+    </message>
+    <message>
+        <source>待叠加字符串须是244字节以内的GBK文字</source>
+        <translation>the string to overlay must be GBK text of at most 244 bytes</translation>
+    </message>
+    <message>
+        <source>打开全屏图形文件失败</source>
+        <translation>cannot open the full-screen picture file</translation>
+    </message>
+    <message>
+        <source>全屏图形文件格式错误</source>
+        <translation>the full-screen picture file has a wrong format</translation>
+    </message>
+    <message>
+        <source>打开图像文件失败</source>
+        <translation>cannot open the picture file</translation>
+    </message>
+    <message>
+        <source>图像文件必须是宽和高均不大于48像素的单色位图</source>
+        <translation>the picture file must be a monochrome bitmap of at most 48 x 48 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>打开广告文本文件</source>
+        <translation>Open banner text file</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>帧图象文件异常：打开文件失败，请检查文件是否存在或被其他软件使用！</source>
+        <translation>Frame picture file error: cannot open the file. Check that it exists and is not in use by another program.</translation>
+    </message>
+    <message>
+        <source>帧图象文件异常：图像文件必须是宽和高均不大于48像素的单色位图！</source>
+        <translation>Frame picture file error: the picture file must be a monochrome bitmap of at most 48 x 48 pixels.</translation>
+    </message>
+</context>
+<context>
+    <name>PortMessages</name>
+    <message>
+        <source>本软件包的 udev 规则（%1）让登录到本机桌面的用户无需加入任何组即可使用常见的USB转串口适配器（装好规则后重新插入适配器）</source>
+        <translation>this package&apos;s udev rule (%1) lets the user logged in at this desktop use common USB serial adapters without joining any group (replug the adapter once the rule is installed)</translation>
+    </message>
+    <message>
+        <source>进程 %1</source>
+        <translation>process %1</translation>
+    </message>
+    <message>
+        <source>%1（进程 %2）</source>
+        <translation>%1 (process %2)</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <extracomment>A port&apos;s name and its device, e.g. &quot;COM3（/dev/ttyUSB0）&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>找不到串口%1</source>
+        <translation>Serial port %1 not found</translation>
+    </message>
+    <message>
+        <source>串口%1正被其他程序占用</source>
+        <translation>Serial port %1 is in use by another program</translation>
+    </message>
+    <message>
+        <source>串口%1正被其他程序占用，可能是 %2</source>
+        <translation>Serial port %1 is in use by another program, probably %2</translation>
+    </message>
+    <message>
+        <source>串口%1被进程 %2 占用</source>
+        <translation>Serial port %1 is in use by process %2</translation>
+    </message>
+    <message>
+        <source>串口%1被 %2占用</source>
+        <translation>Serial port %1 is in use by %2</translation>
+    </message>
+    <message>
+        <source>没有权限打开串口%1</source>
+        <translation>No permission to open serial port %1</translation>
+    </message>
+    <message>
+        <source>没有权限打开串口%1，设备属于 %2 组</source>
+        <translation>No permission to open serial port %1; the device belongs to group %2</translation>
+    </message>
+    <message>
+        <source>串口%1带有一个已结束的程序留下的独占标记</source>
+        <translation>Serial port %1 carries an exclusive-use mark left by a program that has ended</translation>
+    </message>
+    <message>
+        <source>无法打开串口%1</source>
+        <translation>Cannot open serial port %1</translation>
+    </message>
+    <message>
+        <source>无法打开串口%1：%2</source>
+        <translation>Cannot open serial port %1: %2</translation>
+    </message>
+    <message>
+        <source>设备不存在或未连接，请检查串口线或USB转串口适配器</source>
+        <translation>The device is missing or not connected; check the serial cable or the USB serial adapter</translation>
+    </message>
+    <message>
+        <source>ModemManager 会探测新插入的串口设备，通常几十秒后放开；本软件包的 udev 规则（%1）让它不再碰常见的USB转串口适配器（装好规则后重新插入适配器），也可以停止该服务（sudo systemctl stop ModemManager）</source>
+        <translation>ModemManager probes newly plugged serial devices and usually lets go after some tens of seconds; this package&apos;s udev rule (%1) keeps it away from common USB serial adapters (replug the adapter once the rule is installed), or stop the service (sudo systemctl stop ModemManager)</translation>
+    </message>
+    <message>
+        <source>请关闭使用它的程序后再试</source>
+        <translation>Close the program that uses it and try again</translation>
+    </message>
+    <message>
+        <source>请让管理员为当前用户开放该设备的读写权限；%1</source>
+        <translation>Ask an administrator to give the current user read and write access to the device; %1</translation>
+    </message>
+    <message>
+        <source>请把当前用户加入该组（sudo usermod -aG %1 $USER），注销并重新登录后生效；%2</source>
+        <translation>Add the current user to that group (sudo usermod -aG %1 $USER), then log out and in again; %2</translation>
+    </message>
+    <message>
+        <source>虚拟串口的另一端仍打开着，标记不会自行消失；请重启另一端的程序（如模拟器），或以 root 身份打开一次该串口以清除标记</source>
+        <translation>The other end of the pseudo-terminal is still open and the mark will not go away by itself; restart the program at the other end (such as the simulator), or open the port once as root to clear the mark</translation>
+    </message>
+    <message>
+        <source>通信失败：请检查串口是否存在或被其他程序占用</source>
+        <translation>Communication failed: check that the serial port exists and is not in use by another program</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <extracomment>The problem, then what the user can do about it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>以下串口无法打开：</source>
+        <translation>These serial ports cannot be opened:</translation>
+    </message>
+    <message>
+        <source>没有对应的串口设备</source>
+        <translation>No serial device for this port</translation>
+    </message>
+    <message>
+        <source>%1（设备不存在）</source>
+        <translation>%1 (device missing)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordHeadings</name>
+    <message>
+        <source>【%1】</source>
+        <extracomment>The record&apos;s heading of a command&apos;s lines, e.g. &quot;【参数设置命令】&quot;.</extracomment>
+        <translation>[%1]</translation>
+    </message>
+    <message>
+        <source>【外部字库下载命令】</source>
+        <translation>[External font library download command]</translation>
+    </message>
+    <message>
+        <source>【内部字库下载命令】</source>
+        <translation>[Internal font library download command]</translation>
+    </message>
+    <message>
+        <source>【文件下载命令】</source>
+        <translation>[File download command]</translation>
+    </message>
+    <message>
+        <source>【下载静态命令】</source>
+        <translation>[Static program download]</translation>
+    </message>
+    <message>
+        <source>【DMA访问命令开始】</source>
+        <translation>[DMA access command start]</translation>
+    </message>
+    <message>
+        <source>【图像演示开始】</source>
+        <translation>[Picture demo start]</translation>
+    </message>
+</context>
+<context>
+    <name>RecordLines</name>
+    <message>
+        <source>文件下载成功</source>
+        <translation>File download succeeded</translation>
+    </message>
+    <message>
+        <source>写入存储器成功</source>
+        <translation>Memory write succeeded</translation>
+    </message>
+    <message>
+        <source>擦除存储器失败</source>
+        <translation>Memory erase failed</translation>
+    </message>
+    <message>
+        <source>写入存储器失败</source>
+        <translation>Memory write failed</translation>
+    </message>
+    <message>
+        <source>读取文件失败：文件在下载过程中变短或无法读取</source>
+        <translation>Reading the file failed: the file got shorter or could not be read during the download</translation>
+    </message>
+    <message>
+        <source>正在擦除存储器...</source>
+        <translation>Erasing the memory...</translation>
+    </message>
+    <message>
+        <source>擦除存储器已取消</source>
+        <translation>Memory erase cancelled</translation>
+    </message>
+    <message>
+        <source>擦除存储器成功</source>
+        <translation>Memory erase succeeded</translation>
+    </message>
+    <message>
+        <source>正在写入存储器...</source>
+        <translation>Writing the memory...</translation>
+    </message>
+    <message>
+        <source>写入存储器已取消</source>
+        <translation>Memory write cancelled</translation>
+    </message>
+    <message>
+        <source>生成静态命令成功</source>
+        <translation>Static program built</translation>
+    </message>
+    <message>
+        <source>下载静态命令成功</source>
+        <translation>Static program download succeeded</translation>
+    </message>
+</context>
 <context>
     <name>osd::app::BlockPage</name>
     <message>
@@ -230,15 +868,15 @@
         <translation>Overwrite</translation>
     </message>
     <message>
-        <source>"与"运算</source>
+        <source>&quot;与&quot;运算</source>
         <translation>AND</translation>
     </message>
     <message>
-        <source>"异或"运算</source>
+        <source>&quot;异或&quot;运算</source>
         <translation>XOR</translation>
     </message>
     <message>
-        <source>"或"运算</source>
+        <source>&quot;或&quot;运算</source>
         <translation>OR</translation>
     </message>
     <message>
@@ -619,7 +1257,7 @@
     </message>
     <message>
         <source>欢迎使用Lumetrax系列字符叠加芯片，请先执行“搜索”</source>
-        <translation>Welcome to the Lumetrax OSD chips. Start with "Search".</translation>
+        <translation>Welcome to the Lumetrax OSD chips. Start with &quot;Search&quot;.</translation>
     </message>
     <message>
         <source>版本：V2.00</source>
