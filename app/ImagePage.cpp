@@ -243,7 +243,7 @@ void ImagePage::ListAviImageSelectItem() {
   if (!size) return;
   EditAviWidth->setText(QString::number(size->width()));
   EditAviHeight->setText(QString::number(size->height()));
-  const int colour = overlay::ColorModeCaptions().indexOf(row->text(kColourColumn));
+  const int colour = overlay::ColorModeCode(row->text(kColourColumn));
   if (colour >= 0) ComboFrameColor->setCurrentIndex(colour);
   ComboFrameColor->setEnabled(true);
 }

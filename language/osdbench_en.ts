@@ -73,19 +73,19 @@
     </message>
     <message>
         <source>文本区1</source>
-        <translation>Text area 1</translation>
+        <translation>Text block 1</translation>
     </message>
     <message>
         <source>文本区2</source>
-        <translation>Text area 2</translation>
+        <translation>Text block 2</translation>
     </message>
     <message>
         <source>前景色</source>
-        <translation>Foreground</translation>
+        <translation>Fg</translation>
     </message>
     <message>
         <source>背景色</source>
-        <translation>Background</translation>
+        <translation>Bg</translation>
     </message>
     <message>
         <source>前景色加背景边</source>
@@ -186,11 +186,11 @@
     </message>
     <message>
         <source>正在进行字库下载... %1%</source>
-        <translation>Downloading the font library... %1%</translation>
+        <translation>Downloading the font... %1%</translation>
     </message>
     <message>
         <source>字库下载已取消</source>
-        <translation>Font library download cancelled</translation>
+        <translation>Font download cancelled</translation>
     </message>
     <message>
         <source>下载已取消</source>
@@ -225,15 +225,15 @@
     </message>
     <message>
         <source>字库下载</source>
-        <translation>Font library download</translation>
+        <translation>Font download</translation>
     </message>
     <message>
         <source>字库下载命令</source>
-        <translation>Font library download command</translation>
+        <translation>Font download command</translation>
     </message>
     <message>
         <source>生成静态命令</source>
-        <translation>Build static program</translation>
+        <translation>Build power-up program</translation>
     </message>
     <message>
         <source>%1命令</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>无效的字库文件</source>
-        <translation>not a valid font library file</translation>
+        <translation>not a valid font file</translation>
     </message>
     <message>
         <source>擦除存储器失败</source>
@@ -325,11 +325,11 @@
     </message>
     <message>
         <source>字库文件在下载过程中变短或无法读取</source>
-        <translation>the font library file got shorter or could not be read during the download</translation>
+        <translation>the font file got shorter or could not be read during the download</translation>
     </message>
     <message>
         <source>打开字库文件失败</source>
-        <translation>cannot open the font library file</translation>
+        <translation>cannot open the font file</translation>
     </message>
     <message>
         <source>通信速率至少要设置为57600bps以减少下载时间</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>字库文件超过存储器容量</source>
-        <translation>the font library file is larger than the memory</translation>
+        <translation>the font file is larger than the memory</translation>
     </message>
     <message>
         <source>打开命令文件失败</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>生成静态命令文件失败</source>
-        <translation>cannot write the static program file</translation>
+        <translation>cannot write the power-up program file</translation>
     </message>
     <message>
         <source>文件下载失败</source>
@@ -564,11 +564,11 @@
     </message>
     <message>
         <source>【外部字库下载命令】</source>
-        <translation>[External font library download command]</translation>
+        <translation>[External font download command]</translation>
     </message>
     <message>
         <source>【内部字库下载命令】</source>
-        <translation>[Internal font library download command]</translation>
+        <translation>[Internal font download command]</translation>
     </message>
     <message>
         <source>【文件下载命令】</source>
@@ -576,7 +576,7 @@
     </message>
     <message>
         <source>【下载静态命令】</source>
-        <translation>[Static program download]</translation>
+        <translation>[Power-up program download]</translation>
     </message>
     <message>
         <source>【DMA访问命令开始】</source>
@@ -631,11 +631,11 @@
     </message>
     <message>
         <source>生成静态命令成功</source>
-        <translation>Static program built</translation>
+        <translation>Power-up program built</translation>
     </message>
     <message>
         <source>下载静态命令成功</source>
-        <translation>Static program download succeeded</translation>
+        <translation>Power-up program download succeeded</translation>
     </message>
 </context>
 <context>
