@@ -165,7 +165,7 @@ TEST(LanguageSwitch, EveryEnglishTextFitsTheFixedWindow) {
   auto* pages = f.Find<QTabWidget>("PageOsd");
   auto* blockPages = f.Find<QTabWidget>("PageBlock");
   QStringList cut;
-  QStringList waiting;
+  QStringList untranslated;
   const auto walk = [&] {
     QCoreApplication::processEvents();
     for (QWidget* w : f.window->findChildren<QWidget*>()) {
@@ -178,10 +178,8 @@ TEST(LanguageSwitch, EveryEnglishTextFitsTheFixedWindow) {
       else if (auto* list = qobject_cast<QComboBox*>(w)) text = list->currentText();
       else continue;
       if (w->objectName() == "ImageOsd") continue;  // a picture
-      // A text of the layers below the window still in Chinese waits for
-      // their English; it is measured once it has it.
       if (HasChinese(text)) {
-        waiting << text;
+        untranslated << w->objectName() + ": " + text;
         continue;
       }
       const QSize wish = w->sizeHint();
@@ -203,8 +201,8 @@ TEST(LanguageSwitch, EveryEnglishTextFitsTheFixedWindow) {
   }
   cut.removeDuplicates();
   EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join('\n'));
-  waiting.removeDuplicates();
-  if (!waiting.isEmpty()) std::printf("not measured yet, no English: %s\n", qPrintable(waiting.join(" / ")));
+  untranslated.removeDuplicates();
+  EXPECT_TRUE(untranslated.isEmpty()) << qPrintable(untranslated.join('\n'));
 }
 
 }  // namespace
@@ -245,7 +243,6 @@ const CommandCase kCommands[] = {
 };
 
 TEST(LanguageSwitch, CommandMessagesInChineseExactlyAndInEnglish) {
-  QStringList pending;
   for (const CommandCase& c : kCommands) {
     QString chinese;
     {
@@ -260,15 +257,8 @@ TEST(LanguageSwitch, CommandMessagesInChineseExactlyAndInEnglish) {
     c.prepare(f);
     f.Click(c.button);
     const QString english = f.Status();
-    // The commands' own messages are translated with the layers below the
-    // window; one still shown whole in Chinese is waiting for them.
-    if (english == chinese) {
-      pending << english;
-      continue;
-    }
     EXPECT_FALSE(HasChinese(english)) << c.button << ": " << qPrintable(english);
   }
-  if (!pending.isEmpty()) GTEST_SKIP() << "no English yet for: " << qPrintable(pending.join(" / "));
 }
 
 }  // namespace

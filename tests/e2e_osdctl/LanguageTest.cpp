@@ -44,7 +44,6 @@ TEST(OsdctlLanguage, EnglishKeepsEveryExitStatus) {
       {"port failure", {"--port", "COM9", "--baud", kRateText, "string", "abc"}, 1},
       {"usage error", {"no-such-command"}, 2},
   };
-  QStringList pending;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Ran chinese = OsdctlWith(c.arguments, folder.path());
@@ -53,19 +52,14 @@ TEST(OsdctlLanguage, EnglishKeepsEveryExitStatus) {
          {std::pair{QStringList{"--lang", "en"} + c.arguments, QString()}, std::pair{c.arguments, QString("en")}}) {
       const Ran english = OsdctlWith(arguments, folder.path(), environment);
       EXPECT_EQ(english.status, c.status) << qPrintable(english.err);
-      // The commands' texts are translated with the layers below osdctl;
-      // output still whole in Chinese is waiting for them.
       const QString said = english.out + english.err;
-      if (said == chinese.out + chinese.err && HasChinese(said)) pending << said.trimmed();
-      else EXPECT_FALSE(HasChinese(said)) << qPrintable(said);
+      EXPECT_FALSE(HasChinese(said)) << qPrintable(said);
     }
     // --lang zh is Chinese, whatever the environment says.
     const Ran forced = OsdctlWith(QStringList{"--lang", "zh"} + c.arguments, folder.path(), "en");
     EXPECT_EQ(forced.status, c.status);
     EXPECT_EQ(forced.err, chinese.err);
   }
-  pending.removeDuplicates();
-  if (!pending.isEmpty()) GTEST_SKIP() << "no English yet for: " << qPrintable(pending.join(" / "));
 }
 
 TEST(OsdctlLanguage, AWrongLanguageIsAUsageError) {
