@@ -1,0 +1,74 @@
+#include "osdctl/JobFiles.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <optional>
+
+#include "link/RegularFile.h"
+
+namespace osd::osdctl {
+
+namespace {
+
+constexpr qint64 kChunk = 64 * 1024;
+
+// Reads source whole into copy (a new file), adding its length and bytes to
+// hash. Why it could not, else nothing.
+std::optional<QString> CopyFile(const QString& source, const QString& copy, QCryptographicHash& hash) {
+  QFile in(source);
+  if (!link::OpenRegularFile(in)) return QStringLiteral("cannot read %1 (missing, not a file, or not allowed)").arg(source);
+  const qint64 size = in.size();
+  if (size > JobFiles::kLargestFile)
+    return QStringLiteral("%1 is larger than 16 MiB, more than any command sends").arg(source);
+  QFile out(copy);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    return QStringLiteral("cannot keep a copy of %1: %2").arg(source, out.errorString());
+  hash.addData(FingerprintLength(size));
+  qint64 total = 0;
+  while (total <= size) {
+    const QByteArray chunk = in.read(kChunk);
+    if (chunk.isEmpty()) break;
+    total += chunk.size();
+    hash.addData(chunk);
+    if (out.write(chunk) != chunk.size()) return QStringLiteral("cannot keep a copy of %1: %2").arg(source, out.errorString());
+  }
+  if (total != size) return QStringLiteral("%1 changed while it was read").arg(source);
+  if (!out.flush()) return QStringLiteral("cannot keep a copy of %1: %2").arg(source, out.errorString());
+  return std::nullopt;
+}
+
+}  // namespace
+
+QByteArray FingerprintLength(qint64 length) {
+  QByteArray bytes(8, '\0');
+  qToBigEndian<quint64>(static_cast<quint64>(length), bytes.data());
+  return bytes;
+}
+
+JobFiles::JobFiles(std::vector<JobStep>& steps, const QByteArray& jobText)
+    : folder_(std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("osdctl-job-XXXXXX")))) {
+  if (!folder_->isValid()) {
+    error_ = QStringLiteral("cannot make a folder for the job's files: %1").arg(folder_->errorString());
+    return;
+  }
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  hash.addData(FingerprintLength(jobText.size()));
+  hash.addData(jobText);
+  int copies = 0;
+  for (JobStep& step : steps) {
+    if (!SendsFile(step.invocation.command)) continue;
+    const QString& source = step.invocation.file;
+    const QString copy = folder_->filePath(QStringLiteral("%1-%2").arg(++copies).arg(QFileInfo(source).fileName()));
+    if (const std::optional<QString> why = CopyFile(source, copy, hash)) {
+      if (error_.isEmpty()) error_ = step.line ? QStringLiteral("line %1: %2").arg(step.line).arg(*why) : *why;
+      continue;
+    }
+    step.invocation.file = copy;
+  }
+  if (error_.isEmpty()) fingerprint_ = QString::fromLatin1(hash.result().toHex());
+}
+
+}  // namespace osd::osdctl
