@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,18 +55,18 @@ std::unique_ptr<BoardLog> BoardLog::Open(const QString& folder, const QDateTime&
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) {
-      error = QStringLiteral("cannot make %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+      error = QCoreApplication::translate("osdctl", "无法建立记录文件 %1：%2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
       return nullptr;
     }
     std::FILE* stream = ::fdopen(fd, "w");
     if (!stream) {
       ::close(fd);
-      error = QStringLiteral("cannot write %1").arg(path);
+      error = QCoreApplication::translate("osdctl", "无法写入记录文件 %1").arg(path);
       return nullptr;
     }
     return std::unique_ptr<BoardLog>(new BoardLog(stream, path));
   }
-  error = QStringLiteral("%1 already holds %2 logs of this port started this second").arg(folder).arg(kMaxAttempts);
+  error = QCoreApplication::translate("osdctl", "%1 中本端口这一秒开始的记录文件已有 %2 个").arg(folder).arg(kMaxAttempts);
   return nullptr;
 }
 

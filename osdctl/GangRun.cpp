@@ -100,7 +100,7 @@ std::optional<std::vector<std::unique_ptr<BoardLog>>> OpenLogs(const QString& fo
   }
   const QDateTime start = QDateTime::currentDateTime();
   for (size_t i = 0; i < targets.size(); ++i) {
-    logs[i] = BoardLog::Open(folder, start, targets[i].port, targets[i].identity.ShortName(), refusal);
+    logs[i] = BoardLog::Open(QDir(folder).absolutePath(), start, targets[i].port, targets[i].identity.ShortName(), refusal);
     if (!logs[i]) return std::nullopt;
   }
   return logs;

@@ -1,5 +1,6 @@
 #include "osdctl/Job.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringDecoder>
 
@@ -19,7 +20,9 @@ QStringList LinesOf(const QString& text) {
   return lines;
 }
 
-QString LineError(int line, const QString& what) { return QStringLiteral("line %1: %2").arg(line).arg(what); }
+QString LineError(int line, const QString& what) {
+  return QCoreApplication::translate("osdctl", "第 %1 行：%2").arg(line).arg(what);
+}
 
 }  // namespace
 
@@ -76,7 +79,7 @@ ParsedJob ParseJob(const QByteArray& text, const QString& folder) {
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString decoded = utf8.decode(text);
   if (utf8.hasError()) {
-    job.error = QStringLiteral("the job is not UTF-8 text");
+    job.error = QCoreApplication::translate("osdctl", "作业不是 UTF-8 文本");
     return job;
   }
   const QStringList lines = LinesOf(decoded);
@@ -84,7 +87,7 @@ ParsedJob ParseJob(const QByteArray& text, const QString& folder) {
     const QString& line = lines[n - 1];
     const std::optional<JobLineWords> split = SplitJobLine(line);
     if (!split) {
-      job.error = LineError(n, QStringLiteral("a quote is not closed"));
+      job.error = LineError(n, QCoreApplication::translate("osdctl", "引号没有闭合"));
       return job;
     }
     if (split->words.isEmpty()) continue;
@@ -98,7 +101,7 @@ ParsedJob ParseJob(const QByteArray& text, const QString& folder) {
       step.invocation.file = QDir(folder).filePath(step.invocation.file);
     job.steps.push_back(std::move(step));
   }
-  if (job.steps.empty()) job.error = QStringLiteral("the job holds no command");
+  if (job.steps.empty()) job.error = QCoreApplication::translate("osdctl", "作业中没有命令");
   return job;
 }
 

@@ -1,5 +1,6 @@
 #include "osdctl/JobFiles.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -19,13 +20,13 @@ constexpr qint64 kChunk = 64 * 1024;
 // hash. Why it could not, else nothing.
 std::optional<QString> CopyFile(const QString& source, const QString& copy, QCryptographicHash& hash) {
   QFile in(source);
-  if (!link::OpenRegularFile(in)) return QStringLiteral("cannot read %1 (missing, not a file, or not allowed)").arg(source);
+  if (!link::OpenRegularFile(in)) return QCoreApplication::translate("osdctl", "无法读取 %1（不存在、不是文件或无权读取）").arg(source);
   const qint64 size = in.size();
   if (size > JobFiles::kLargestFile)
-    return QStringLiteral("%1 is larger than 16 MiB, more than any command sends").arg(source);
+    return QCoreApplication::translate("osdctl", "%1 超过 16M 字节，大于任何命令发送的文件").arg(source);
   QFile out(copy);
   if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-    return QStringLiteral("cannot keep a copy of %1: %2").arg(source, out.errorString());
+    return QCoreApplication::translate("osdctl", "无法保存 %1 的副本：%2").arg(source, out.errorString());
   hash.addData(FingerprintLength(size));
   qint64 total = 0;
   while (total <= size) {
@@ -33,10 +34,10 @@ std::optional<QString> CopyFile(const QString& source, const QString& copy, QCry
     if (chunk.isEmpty()) break;
     total += chunk.size();
     hash.addData(chunk);
-    if (out.write(chunk) != chunk.size()) return QStringLiteral("cannot keep a copy of %1: %2").arg(source, out.errorString());
+    if (out.write(chunk) != chunk.size()) return QCoreApplication::translate("osdctl", "无法保存 %1 的副本：%2").arg(source, out.errorString());
   }
-  if (total != size) return QStringLiteral("%1 changed while it was read").arg(source);
-  if (!out.flush()) return QStringLiteral("cannot keep a copy of %1: %2").arg(source, out.errorString());
+  if (total != size) return QCoreApplication::translate("osdctl", "%1 在读取时被修改").arg(source);
+  if (!out.flush()) return QCoreApplication::translate("osdctl", "无法保存 %1 的副本：%2").arg(source, out.errorString());
   return std::nullopt;
 }
 
@@ -51,7 +52,7 @@ QByteArray FingerprintLength(qint64 length) {
 JobFiles::JobFiles(std::vector<JobStep>& steps, const QByteArray& jobText)
     : folder_(std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("osdctl-job-XXXXXX")))) {
   if (!folder_->isValid()) {
-    error_ = QStringLiteral("cannot make a folder for the job's files: %1").arg(folder_->errorString());
+    error_ = QCoreApplication::translate("osdctl", "无法建立存放作业文件的文件夹：%1").arg(folder_->errorString());
     return;
   }
   QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -63,7 +64,7 @@ JobFiles::JobFiles(std::vector<JobStep>& steps, const QByteArray& jobText)
     const QString& source = step.invocation.file;
     const QString copy = folder_->filePath(QStringLiteral("%1-%2").arg(++copies).arg(QFileInfo(source).fileName()));
     if (const std::optional<QString> why = CopyFile(source, copy, hash)) {
-      if (error_.isEmpty()) error_ = step.line ? QStringLiteral("line %1: %2").arg(step.line).arg(*why) : *why;
+      if (error_.isEmpty()) error_ = step.line ? QCoreApplication::translate("osdctl", "第 %1 行：%2").arg(step.line).arg(*why) : *why;
       continue;
     }
     step.invocation.file = copy;
