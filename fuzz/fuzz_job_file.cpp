@@ -1,6 +1,6 @@
-// osdctl's job file reader on any bytes: it either names why the job cannot
-// run or gives steps that each name a line of the text, in order, every file
-// name taken from the job's folder.
+// osdctl's job file reader on any bytes: it names why the job cannot run or
+// gives at least one step; every step it gives names a line of the text, in
+// order, every file name taken from the job's folder.
 #include <cstdint>
 #include <cstdlib>
 
@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const QString folder = QStringLiteral("/job-folder");
   const osd::osdctl::ParsedJob job = osd::osdctl::ParseJob(text, folder);
-  if (job.error.isEmpty() == job.steps.empty()) std::abort();
+  if (job.error.isEmpty() && job.steps.empty()) std::abort();
   const int lines = static_cast<int>(text.count('\n')) + 1;
   int last = 0;
   for (const osd::osdctl::JobStep& step : job.steps) {

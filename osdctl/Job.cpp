@@ -1,7 +1,6 @@
 #include "osdctl/Job.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QStringDecoder>
 
 #include "osdctl/Arguments.h"
@@ -97,8 +96,10 @@ ParsedJob ParseJob(const QByteArray& text, const QString& folder) {
       return job;
     }
     JobStep step{n, line.left(split->end).trimmed(), parsed.invocation};
-    if (SendsFile(step.invocation.command) && QDir::isRelativePath(step.invocation.file))
-      step.invocation.file = QDir(folder).filePath(step.invocation.file);
+    // Joined by hand: Qt takes a name starting with ':' for one of the
+    // program's own resources, never a file in the job's folder.
+    if (SendsFile(step.invocation.command) && !step.invocation.file.startsWith(QLatin1Char('/')))
+      step.invocation.file = folder + QLatin1Char('/') + step.invocation.file;
     job.steps.push_back(std::move(step));
   }
   if (job.steps.empty()) job.error = QCoreApplication::translate("osdctl", "作业中没有命令");

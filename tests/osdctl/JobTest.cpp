@@ -41,10 +41,11 @@ TEST(OsdctlJob, SplitsWordsAtBlanksWithQuotesAndComments) {
 
 TEST(OsdctlJob, ReadsEachLineAsACommandWithFilesFromTheJobsFolder) {
   const ParsedJob job = ParseJob("# batch 7\r\n\r\nfont internal fonts/a.font\r\nprogram /abs/cmd.txt\r\n"
-                                 "string OK --color 3 # green\r\nversion\r\n",
+                                 "string OK --color 3 # green\r\nversion\r\npicture :/data/logo.bmp\r\n",
                                  "/jobs");
   ASSERT_TRUE(job.error.isEmpty()) << job.error.toStdString();
-  ASSERT_EQ(job.steps.size(), 4u);
+  ASSERT_EQ(job.steps.size(), 5u);
+  EXPECT_EQ(job.steps[4].invocation.file, "/jobs/:/data/logo.bmp") << "a file, not one of osdctl's resources";
   EXPECT_EQ(job.steps[0].line, 3);
   EXPECT_EQ(job.steps[0].invocation.command, CommandKind::InternalFont);
   EXPECT_EQ(job.steps[0].invocation.file, "/jobs/fonts/a.font");
