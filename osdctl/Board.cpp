@@ -22,6 +22,7 @@ QString StepName(const StepReport& step) {
 
 Board::Board(const GangPlan& plan, const BoardPort& where, std::unique_ptr<BoardLog> log)
     : plan_(plan),
+      probe_(where.probe),
       connection_(where.connection),
       log_(std::move(log)),
       link_(FixedResolver(where.port, where.device)),
@@ -89,7 +90,7 @@ void Board::Finish(Outcome outcome) {
 // With --baud and no need for the memory size the chip is taken at its word;
 // else it is probed on the board's port at the rate given or every rate.
 std::optional<Connection> Board::Connect() {
-  if (plan_.rate && !plan_.needsMemorySize) return Connection{report_.port, plan_.rate, 0};
+  if (plan_.rate && !plan_.needsMemorySize && !probe_) return Connection{report_.port, plan_.rate, 0};
   const QStringList rates = plan_.rate ? QStringList{QString::number(plan_.rate)} : chip::search::Rates();
   command::Bench bench = MakeBench({}, 0);
   const auto found = chip::ProbePort(bench, report_.port, rates);

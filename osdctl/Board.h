@@ -19,12 +19,14 @@ namespace osd::osdctl {
 
 // Where a board is: the port as given, the device it leads to (resolved
 // before the run) and what that device is; the chip's connection when the
-// search found it already.
+// search found it already; whether it is a board only if the chip answers
+// the search's probe there (--all-ports), even where --baud alone would do.
 struct BoardPort {
   QString port;
   QString device;
   link::PortIdentity identity;
   std::optional<Connection> connection;
+  bool probe = false;
 };
 
 // One board of a gang run, worked on its own thread: its own link, port,
@@ -52,6 +54,7 @@ class Board {
   void Finish(Outcome outcome);
 
   const GangPlan& plan_;
+  const bool probe_;
   BoardReport report_;
   std::optional<Connection> connection_;
   std::unique_ptr<BoardLog> log_;

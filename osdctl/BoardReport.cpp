@@ -102,13 +102,17 @@ QString SummaryLine(const std::vector<BoardReport>& reports) {
     return static_cast<int>(
         std::count_if(reports.begin(), reports.end(), [outcome](const BoardReport& r) { return r.outcome == outcome; }));
   };
-  QString line = QCoreApplication::translate("osdctl", "%1 块板：%2 成功，%3 失败")
-                     .arg(reports.size())
-                     .arg(count(Outcome::Succeeded))
-                     .arg(count(Outcome::Failed));
-  if (const int stopped = count(Outcome::Stopped))
-    line += QCoreApplication::translate("osdctl", "，%1 已停止").arg(stopped);
-  return line;
+  const int stopped = count(Outcome::Stopped);
+  if (stopped == 0)
+    return QCoreApplication::translate("osdctl", "%1 块板：%2 成功，%3 失败")
+        .arg(reports.size())
+        .arg(count(Outcome::Succeeded))
+        .arg(count(Outcome::Failed));
+  return QCoreApplication::translate("osdctl", "%1 块板：%2 成功，%3 失败，%4 已停止")
+      .arg(reports.size())
+      .arg(count(Outcome::Succeeded))
+      .arg(count(Outcome::Failed))
+      .arg(stopped);
 }
 
 QJsonObject ReportJson(const BoardReport& report) {

@@ -63,7 +63,7 @@ std::vector<BoardPort> EveryComPort(link::PortMap& map) {
     const QString device = map.Resolve(port);
     if (device.isEmpty() || !QFileInfo::exists(device) || seen.contains(SameDevice(device))) continue;
     seen << SameDevice(device);
-    targets.push_back({port, device, {}, std::nullopt});
+    targets.push_back({port, device, {}, std::nullopt, true});
   }
   return targets;
 }
@@ -149,53 +149,72 @@ int Refuse(const QString& refusal) {
   return kRefused;
 }
 
-}  // namespace
-
-int RunGang(const Invocation& invocation) {
-  std::FILE* const human = invocation.json ? stderr : stdout;
-  QString refusal;
-  const GangPlan plan = PlanGang(invocation, refusal);
-  if (!plan.fingerprint.isEmpty())
-    PrintLine(human, QCoreApplication::translate("osdctl", "作业指纹：%1").arg(plan.fingerprint));
-  if (!refusal.isEmpty()) return Refuse(refusal);
-
+// The boards the invocation names, each with what its device is; nothing,
+// with the exit status, when none can run.
+std::optional<std::vector<BoardPort>> BoardsOf(const Invocation& invocation, const GangPlan& plan, int& status) {
   link::PortMap map(QDir::currentPath());
   std::vector<BoardPort> targets;
-  if (!invocation.ports.isEmpty()) {
-    const auto given = GivenPorts(invocation.ports, map, refusal);
-    if (!given) return Refuse(refusal);
+  QString refusal;
+  if (!invocation.ports.isEmpty() || !invocation.port.isEmpty()) {
+    const QStringList ports = invocation.ports.isEmpty() ? QStringList{invocation.port} : invocation.ports;
+    const auto given = GivenPorts(ports, map, refusal);
+    if (!given) {
+      status = Refuse(refusal);
+      return std::nullopt;
+    }
     targets = *given;
   } else if (invocation.allPorts) {
     targets = EveryComPort(map);
-  } else if (!invocation.port.isEmpty()) {
-    targets = *GivenPorts({invocation.port}, map, refusal);
   } else {
     const std::optional<BoardPort> found = SearchedBoard(plan, map);
-    if (!found) return Interrupted() ? StoppedStatus() : kChipOrLineFailed;
+    if (!found) {
+      status = Interrupted() ? StoppedStatus() : kChipOrLineFailed;
+      return std::nullopt;
+    }
     targets.push_back(*found);
   }
-
   const link::PortIdentifier identifier;
   for (BoardPort& target : targets)
     if (!target.device.isEmpty()) target.identity = identifier.Identify(target.device);
-  auto logs = OpenLogs(invocation.logDir, targets, refusal);
-  if (!logs) return Refuse(refusal);
-  std::vector<std::unique_ptr<Board>> boards;
-  for (size_t i = 0; i < targets.size(); ++i)
-    boards.push_back(std::make_unique<Board>(plan, targets[i], std::move((*logs)[i])));
-  RunBoards(boards, stderr);
+  return targets;
+}
 
-  const std::vector<BoardReport> reports = ReportsOf(boards, invocation.allPorts);
+// The result lines and the count where people read them, the JSON objects
+// on standard output; the exit status.
+int PrintReports(const std::vector<BoardReport>& reports, bool json) {
+  std::FILE* const human = json ? stderr : stdout;
   if (reports.empty()) {
     PrintLine(stderr, QCoreApplication::translate("osdctl", "COM1 到 COM16 上都没有找到芯片"));
     return Interrupted() ? StoppedStatus() : kChipOrLineFailed;
   }
   for (const QString& line : ResultLines(reports)) PrintLine(human, line);
   PrintLine(human, SummaryLine(reports));
-  if (invocation.json)
+  if (json)
     for (const BoardReport& report : reports)
       PrintLine(stdout, QString::fromUtf8(QJsonDocument(ReportJson(report)).toJson(QJsonDocument::Compact)));
   return StatusOf(reports);
+}
+
+}  // namespace
+
+int RunGang(const Invocation& invocation) {
+  QString refusal;
+  const GangPlan plan = PlanGang(invocation, refusal);
+  if (!plan.fingerprint.isEmpty())
+    PrintLine(invocation.json ? stderr : stdout,
+              QCoreApplication::translate("osdctl", "作业指纹：%1").arg(plan.fingerprint));
+  if (!refusal.isEmpty()) return Refuse(refusal);
+
+  int status = kSucceeded;
+  const std::optional<std::vector<BoardPort>> targets = BoardsOf(invocation, plan, status);
+  if (!targets) return status;
+  auto logs = OpenLogs(invocation.logDir, *targets, refusal);
+  if (!logs) return Refuse(refusal);
+  std::vector<std::unique_ptr<Board>> boards;
+  for (size_t i = 0; i < targets->size(); ++i)
+    boards.push_back(std::make_unique<Board>(plan, (*targets)[i], std::move((*logs)[i])));
+  RunBoards(boards, stderr);
+  return PrintReports(ReportsOf(boards, invocation.allPorts), invocation.json);
 }
 
 }  // namespace osd::osdctl

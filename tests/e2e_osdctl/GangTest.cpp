@@ -152,6 +152,19 @@ TEST(OsdctlGang, ABoardThatStopsAnsweringFailsAloneAndSaysWhy) {
   EXPECT_TRUE(log.contains(failed["message"].toString().section("：", -1))) << log.toStdString();
 }
 
+TEST(OsdctlGang, AllPortsTakesEveryComPortWhereAChipAnswers) {
+  Gang gang(2);
+  PseudoTerminal silent;  // a port where nothing answers
+  ASSERT_TRUE(silent.ok());
+  ASSERT_TRUE(QFile::link(silent.slavePath(), gang.folder.filePath("COM3")));
+  const Ran ran = Osdctl({"--all-ports", "--baud", "115200", "--log-dir", "logs", "version"}, gang.folder.path());
+
+  EXPECT_EQ(ran.status, 0) << ran.err.toStdString();
+  EXPECT_TRUE(ran.out.startsWith("COM1 ")) << ran.out.toStdString();
+  EXPECT_TRUE(ran.out.endsWith("2 块板：2 成功，0 失败\n")) << ran.out.toStdString();
+  EXPECT_EQ(QDir(gang.folder.filePath("logs")).entryList(QDir::Files).size(), 2) << "no record of a port without a chip";
+}
+
 // Every check runs before the first port is opened: no chip hears a byte.
 TEST(OsdctlGang, AnInputRefusedOnAnyLineSendsNothingAnywhere) {
   struct Case {
