@@ -1,5 +1,6 @@
 #include "osdctl/Arguments.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -76,18 +77,49 @@ Option Flag(const QString& name, std::function<void(Invocation&)> set) {
 }
 
 // COM1..COM16, a path, or a name in /dev/serial/by-id (those start with the
-// bus, "usb-..."; a device's own name, ttyUSB0, is not one of them).
-Error SetPort(Invocation& inv, const QString& value) {
-  if (chip::search::PortNames().contains(value) || value.startsWith(QLatin1Char('/'))) {
-    inv.port = value;
-    return std::nullopt;
-  }
+// bus, "usb-..."; a device's own name, ttyUSB0, is not one of them), as the
+// port to open; nothing when value is none of them.
+std::optional<QString> PortOf(const QString& value) {
+  if (chip::search::PortNames().contains(value) || value.startsWith(QLatin1Char('/'))) return value;
   const bool byIdName = !value.isEmpty() && !value.startsWith(QLatin1Char('.')) && !value.contains(QLatin1Char('/')) &&
                         !value.startsWith(QLatin1String("COM")) && !value.startsWith(QLatin1String("tty"));
-  if (!byIdName)
-    return NotA(QStringLiteral("--port"),
-                QStringLiteral("COM1 to COM16, a device path or a name in ") + link::kSerialByIdFolder, value);
-  inv.port = link::kSerialByIdFolder + QLatin1Char('/') + value;
+  if (!byIdName) return std::nullopt;
+  return link::kSerialByIdFolder + QLatin1Char('/') + value;
+}
+
+const QString kPortForms = QStringLiteral("COM1 to COM16, a device path or a name in ") + link::kSerialByIdFolder;
+
+Error SetPort(Invocation& inv, const QString& value) {
+  const std::optional<QString> port = PortOf(value);
+  if (!port) return NotA(QStringLiteral("--port"), kPortForms, value);
+  inv.port = *port;
+  return std::nullopt;
+}
+
+// A comma between ports: "COM1,COM2,/dev/ttyUSB3".
+Error SetPorts(Invocation& inv, const QString& value) {
+  for (const QString& item : value.split(QLatin1Char(','))) {
+    const std::optional<QString> port = PortOf(item);
+    if (!port) return NotA(QStringLiteral("--ports"), QStringLiteral("ports separated by commas, each ") + kPortForms, item);
+    inv.ports << *port;
+  }
+  return std::nullopt;
+}
+
+Error SetLogDir(Invocation& inv, const QString& value) {
+  if (value.isEmpty()) return NotA(QStringLiteral("--log-dir"), QStringLiteral("a folder"), value);
+  inv.logDir = value;
+  return std::nullopt;
+}
+
+// A SHA-256 as 64 hex digits, as the job printed it.
+Error SetExpectedFingerprint(Invocation& inv, const QString& value) {
+  static constexpr int kDigits = 64;
+  const bool hex = value.size() == kDigits && std::all_of(value.begin(), value.end(), [](QChar c) {
+                     return c.isDigit() || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
+                   });
+  if (!hex) return NotA(QStringLiteral("--expect-fingerprint"), QStringLiteral("64 hex digits"), value);
+  inv.expectFingerprint = value.toLower();
   return std::nullopt;
 }
 
@@ -103,7 +135,12 @@ Error SetRate(Invocation& inv, const QString& value) {
 std::vector<Option> GlobalOptions() {
   return {{QStringLiteral("--port"), true, SetPort},
           {QStringLiteral("--baud"), true, SetRate},
-          Flag(QStringLiteral("--record"), [](Invocation& inv) { inv.record = true; })};
+          Flag(QStringLiteral("--record"), [](Invocation& inv) { inv.record = true; }),
+          {QStringLiteral("--ports"), true, SetPorts},
+          Flag(QStringLiteral("--all-ports"), [](Invocation& inv) { inv.allPorts = true; }),
+          {QStringLiteral("--log-dir"), true, SetLogDir},
+          Flag(QStringLiteral("--json"), [](Invocation& inv) { inv.json = true; }),
+          {QStringLiteral("--expect-fingerprint"), true, SetExpectedFingerprint}};
 }
 
 // The bytes of blank-separated groups of hex digit pairs: "55AA 01".
@@ -226,9 +263,29 @@ std::vector<CommandSyntax> Commands() {
       {QStringLiteral("picture"), CommandKind::Picture, 1, 1, TakeFile, PictureOptions()},
       {QStringLiteral("screen"), CommandKind::Screen, 1, 1, TakeFile, ScreenOptions()},
       {QStringLiteral("send"), CommandKind::Send, 1, link::frame::kMaxPayload + 1, TakeSend, {}},
-      {QStringLiteral("ports"), CommandKind::Ports, 0, 0, TakeNothing,
-       {Flag(QStringLiteral("--json"), [](Invocation& inv) { inv.json = true; })}},
+      {QStringLiteral("ports"), CommandKind::Ports, 0, 0, TakeNothing, {}},
+      {QStringLiteral("job"), CommandKind::Job, 1, 1, TakeFile, {}},
   };
+}
+
+// What a line of a job may not be: a search (the board is found before the
+// job starts), the port list, another job.
+bool RunsInJobs(const CommandSyntax& syntax) {
+  return syntax.kind != CommandKind::Search && syntax.kind != CommandKind::Ports && syntax.kind != CommandKind::Job;
+}
+
+// The options that decide how many boards a run reaches and what it reports
+// only go together in some ways.
+Error CheckBoardOptions(const Invocation& inv) {
+  const int portChoices = !inv.port.isEmpty() + !inv.ports.isEmpty() + inv.allPorts;
+  if (portChoices > 1) return QStringLiteral("--port, --ports and --all-ports exclude each other");
+  if (inv.command == CommandKind::Ports && (portChoices > 0 || !inv.logDir.isEmpty()))
+    return QStringLiteral("ports lists every port; it takes no --port, --ports, --all-ports or --log-dir");
+  if (!inv.expectFingerprint.isEmpty() && inv.command != CommandKind::Job)
+    return QStringLiteral("--expect-fingerprint checks a job: osdctl job FILE");
+  if (inv.record && inv.OnGang())
+    return QStringLiteral("--record prints a single command's record; --log-dir keeps every board's");
+  return std::nullopt;
 }
 
 const Option* FindOption(const std::vector<Option>& options, const QString& name) {
@@ -240,18 +297,24 @@ const Option* FindOption(const std::vector<Option>& options, const QString& name
 // Reads the command line into parsed.invocation; the error when it cannot.
 class Parser {
  public:
-  explicit Parser(const QStringList& arguments) : arguments_(arguments) {}
+  enum class Scope { CommandLine, JobLine };
+  Parser(const QStringList& arguments, Scope scope) : arguments_(arguments), scope_(scope) {
+    if (scope_ == Scope::CommandLine) return;
+    globals_.clear();
+    std::erase_if(commands_, [](const CommandSyntax& syntax) { return !RunsInJobs(syntax); });
+  }
 
   ParsedArguments Parse() {
     ParsedArguments parsed;
     parsed.ask = ParsedArguments::Ask::Run;
     for (i_ = 0; i_ < arguments_.size(); ++i_) {
       const QString& argument = arguments_[i_];
-      if (!optionsEnded_ && (argument == QLatin1String("--help") || argument == QLatin1String("-h"))) {
+      const bool asksAboutOsdctl = scope_ == Scope::CommandLine && !optionsEnded_;
+      if (asksAboutOsdctl && (argument == QLatin1String("--help") || argument == QLatin1String("-h"))) {
         parsed.ask = ParsedArguments::Ask::Help;
         return parsed;
       }
-      if (!optionsEnded_ && argument == QLatin1String("--version")) {
+      if (asksAboutOsdctl && argument == QLatin1String("--version")) {
         parsed.ask = ParsedArguments::Ask::Version;
         return parsed;
       }
@@ -276,9 +339,16 @@ class Parser {
     }
     for (const CommandSyntax& syntax : commands_)
       if (syntax.name == argument) command_ = &syntax;
-    if (!command_) return QStringLiteral("unknown command \"%1\"").arg(argument);
+    if (!command_) return UnknownCommand(argument);
     inv.command = command_->kind;
     return std::nullopt;
+  }
+
+  Error UnknownCommand(const QString& name) const {
+    const std::vector<CommandSyntax> all = Commands();
+    const bool known = std::any_of(all.begin(), all.end(), [&name](const CommandSyntax& s) { return s.name == name; });
+    if (known) return QStringLiteral("%1 cannot be a line of a job").arg(name);
+    return QStringLiteral("unknown command \"%1\"").arg(name);
   }
 
   Error TakeOption(const QString& argument, Invocation& inv) {
@@ -286,6 +356,8 @@ class Parser {
     const QString name = argument.left(equals);
     const Option* option = FindOption(globals_, name);
     if (!option && command_) option = FindOption(command_->options, name);
+    if (!option && scope_ == Scope::JobLine && FindOption(GlobalOptions(), name))
+      return QStringLiteral("%1 belongs on osdctl's command line, not in a job").arg(name);
     if (!option)
       return command_ ? QStringLiteral("%1 has no option %2").arg(command_->name, name)
                       : QStringLiteral("unknown option %1").arg(name);
@@ -304,12 +376,14 @@ class Parser {
     if (count < command_->minArguments) return QStringLiteral("%1 needs more arguments").arg(command_->name);
     if (count > command_->maxArguments)
       return QStringLiteral("%1: unexpected argument \"%2\"").arg(command_->name, positionals_[command_->maxArguments]);
-    return command_->take(inv, positionals_);
+    if (Error error = command_->take(inv, positionals_)) return error;
+    return CheckBoardOptions(inv);
   }
 
   const QStringList& arguments_;
-  const std::vector<Option> globals_ = GlobalOptions();
-  const std::vector<CommandSyntax> commands_ = Commands();
+  const Scope scope_;
+  std::vector<Option> globals_ = GlobalOptions();
+  std::vector<CommandSyntax> commands_ = Commands();
   const CommandSyntax* command_ = nullptr;
   QStringList positionals_;
   qsizetype i_ = 0;
@@ -318,12 +392,27 @@ class Parser {
 
 }  // namespace
 
-ParsedArguments ParseArguments(const QStringList& arguments) { return Parser(arguments).Parse(); }
+ParsedArguments ParseArguments(const QStringList& arguments) {
+  return Parser(arguments, Parser::Scope::CommandLine).Parse();
+}
+
+ParsedArguments ParseJobLine(const QStringList& words) { return Parser(words, Parser::Scope::JobLine).Parse(); }
+
+QString CommandName(CommandKind kind) {
+  if (kind == CommandKind::InternalFont) kind = CommandKind::ExternalFont;  // one command, "font", for both
+  for (const CommandSyntax& syntax : Commands())
+    if (syntax.kind == kind) return syntax.name;
+  return {};
+}
 
 QString UsageText() {
   return QStringLiteral(
       "Usage: osdctl [--port COMn|DEVICE] [--baud RATE] [--record] COMMAND [ARGUMENTS]\n"
-      "Runs one command of the OSD chip, as the buttons of osdbench do.\n"
+      "       osdctl --ports PORT,PORT,...|--all-ports [--baud RATE] [--log-dir DIR]\n"
+      "              [--json] COMMAND [ARGUMENTS]\n"
+      "       osdctl [--ports ...] [--expect-fingerprint HEX] job FILE\n"
+      "Runs one command of the OSD chip, as the buttons of osdbench do, on one\n"
+      "board or on many at once.\n"
       "\n"
       "Commands:\n"
       "  search                       find the chip on COM1..COM16 at every rate\n"
@@ -342,6 +431,8 @@ QString UsageText() {
       "                               the answer\n"
       "  ports                        list COM1..COM16 and the system's serial ports,\n"
       "                               opening none; [--json]\n"
+      "  job FILE                     run the commands of FILE, one a line, in order;\n"
+      "                               a board stops at its first failure\n"
       "\n"
       "Without --port the chip is searched for first, as \"search\" does; with --port\n"
       "alone that port is tried at every rate. COMn is a file or symlink called so in\n"
@@ -356,9 +447,27 @@ QString UsageText() {
       "first. \"search\" prints the port, the rate and the memory size (\"COM1 115200\n"
       "%1\"), \"version\" the version text, \"send\" the answer frame.\n"
       "\n"
-      "Exit status: 0 success, 1 the chip or the line failed (or the output could\n"
-      "not be written), 2 a usage error or an input refused before anything was\n"
-      "sent, 130, 143, 129 stopped by Ctrl-C, SIGTERM, SIGHUP (the port put back).\n")
+      "Many boards: --ports takes ports as --port does, separated by commas;\n"
+      "--all-ports takes every COMn where a chip answers. Each board runs on its\n"
+      "own port at once, found at its own rate (or at --baud); a board that fails\n"
+      "never stops another. A terminal shows a progress line per board; at the end\n"
+      "comes a line per board (port, adapter, outcome, seconds) and a count.\n"
+      "--log-dir DIR keeps a record file per board and run; --json prints a JSON\n"
+      "object per board on standard output and the lines above on standard error.\n"
+      "\n"
+      "A job FILE holds commands as they are written after \"osdctl\", one a line,\n"
+      "with their own options (\"font external board.font\", \"string OK --rect\n"
+      "10,10,200,60\"); words may be quoted with \" or ', # starts a comment, and\n"
+      "file names are taken from the job's folder. Every command and file is\n"
+      "checked before anything is sent to any board. The job's fingerprint comes\n"
+      "first: a SHA-256 over the job's text and every file it names, each preceded\n"
+      "by its length as 8 bytes, most significant first. --expect-fingerprint\n"
+      "refuses any other job.\n"
+      "\n"
+      "Exit status: 0 success (on every board), 1 the chip or the line failed (on\n"
+      "any board, or the output could not be written), 2 a usage error or an input\n"
+      "refused before anything was sent (to any board), 130, 143, 129 stopped by\n"
+      "Ctrl-C, SIGTERM, SIGHUP (every port put back).\n")
       // The memory size as search prints it, in the language of the messages.
       .arg(chip::search::MemoryCapacities().value(3));
 }

@@ -22,6 +22,15 @@ struct ParsedArguments {
 // as the window does.
 ParsedArguments ParseArguments(const QStringList& arguments);
 
+// Reads one line of a job, split into its words: a command with its
+// arguments and own options, as on the command line. The options of the
+// whole run (--port, --baud, ...) and the commands search, ports and job
+// are refused there.
+ParsedArguments ParseJobLine(const QStringList& words);
+
+// The name osdctl's command line gives the command: "font" for both fonts.
+QString CommandName(CommandKind kind);
+
 // The --help text: every command with its arguments and options.
 QString UsageText();
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "osdctl/Arguments.h"
+#include "osdctl/GangRun.h"
 #include "osdctl/Interrupt.h"
 #include "osdctl/Session.h"
 
@@ -24,6 +25,7 @@ int RunOsdctl(const QStringList& arguments, const QString& version) {
       break;
   }
   CatchStopSignals();
+  if (parsed.invocation.OnGang()) return RunGang(parsed.invocation);
   return Session(parsed.invocation).Run();
 }
 
