@@ -1679,4 +1679,135 @@
         <translation>Open font index table</translation>
     </message>
 </context>
+<context>
+    <name>osdctl</name>
+    <message>
+        <source>第 %1 行 %2</source>
+        <translation>line %1 %2</translation>
+    </message>
+    <message>
+        <source>作业指纹：%1</source>
+        <translation>Job fingerprint: %1</translation>
+    </message>
+    <message>
+        <source>端口：%1（%2）</source>
+        <translation>Port: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1：%2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>结果：%1，%2 秒</source>
+        <translation>Result: %1, %2 s</translation>
+    </message>
+    <message>
+        <source>记录文件 %1 写入失败</source>
+        <translation>Writing the record file %1 failed</translation>
+    </message>
+    <message>
+        <source>无法建立记录文件 %1：%2</source>
+        <translation>Cannot create the record file %1: %2</translation>
+    </message>
+    <message>
+        <source>无法写入记录文件 %1</source>
+        <translation>Cannot write the record file %1</translation>
+    </message>
+    <message>
+        <source>%1 中本端口这一秒开始的记录文件已有 %2 个</source>
+        <translation>%1 already holds %2 record files of this port begun in this second</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>succeeded</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>未运行</source>
+        <translation>not run</translation>
+    </message>
+    <message>
+        <source>%1 块板：%2 成功，%3 失败</source>
+        <translation>%1 boards: %2 succeeded, %3 failed</translation>
+    </message>
+    <message>
+        <source>%1 块板：%2 成功，%3 失败，%4 已停止</source>
+        <translation>%1 boards: %2 succeeded, %3 failed, %4 stopped</translation>
+    </message>
+    <message>
+        <source>无法读取作业文件 %1（不存在、不是文件或无权读取）</source>
+        <translation>Cannot read the job file %1 (missing, not a file, or no permission to read it)</translation>
+    </message>
+    <message>
+        <source>作业文件 %1 超过 1M 字节，不是作业</source>
+        <translation>The job file %1 is larger than 1 MB: not a job</translation>
+    </message>
+    <message>
+        <source>作业 %1 不能运行：%2</source>
+        <translation>The job %1 cannot run: %2</translation>
+    </message>
+    <message>
+        <source>作业指纹不符：批准的是 %1，此作业是 %2</source>
+        <translation>Job fingerprint mismatch: %1 is approved, this job is %2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3 字节/秒</source>
+        <translation>%1  %2  %3 bytes/s</translation>
+    </message>
+    <message>
+        <source>%1 和 %2 是同一个端口</source>
+        <translation>%1 and %2 are the same port</translation>
+    </message>
+    <message>
+        <source>无法建立记录文件夹 %1</source>
+        <translation>Cannot create the record folder %1</translation>
+    </message>
+    <message>
+        <source>COM1 到 COM16 上都没有找到芯片</source>
+        <translation>No chip found on COM1 to COM16</translation>
+    </message>
+    <message>
+        <source>作业不是 UTF-8 文本</source>
+        <translation>the job is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>引号没有闭合</source>
+        <translation>a quote is not closed</translation>
+    </message>
+    <message>
+        <source>作业中没有命令</source>
+        <translation>the job holds no command</translation>
+    </message>
+    <message>
+        <source>无法读取 %1（不存在、不是文件或无权读取）</source>
+        <translation>cannot read %1 (missing, not a file, or no permission to read it)</translation>
+    </message>
+    <message>
+        <source>%1 超过 16M 字节，大于任何命令发送的文件</source>
+        <translation>%1 is larger than 16 MB, more than any command sends</translation>
+    </message>
+    <message>
+        <source>无法保存 %1 的副本：%2</source>
+        <translation>cannot keep a copy of %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 在读取时被修改</source>
+        <translation>%1 changed while it was read</translation>
+    </message>
+    <message>
+        <source>无法建立存放作业文件的文件夹：%1</source>
+        <translation>cannot create the folder for the job's files: %1</translation>
+    </message>
+</context>
 </TS>
