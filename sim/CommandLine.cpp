@@ -86,8 +86,12 @@ Parsed ParseCommandLine(const QStringList& arguments, SimulatorOptions& options,
   const QCommandLineOption hangUp(QStringLiteral("hang-up-after"),
                                   QStringLiteral("Close the pseudo-terminal once command K is answered."),
                                   QStringLiteral("K"));
+  // Taken out of the arguments before they come here; listed for --help.
+  const QCommandLineOption language(QStringLiteral("lang"),
+                                    QStringLiteral("The language of the window, as osdbench's: zh (the default) or en."),
+                                    QStringLiteral("zh|en"));
   parser.addOptions(
-      {help, version, rate, capacity, link, dir, snapshot, window, lineTiming, eraseScale, record, slowMs, refuseWrite, hangUp});
+      {help, version, language, rate, capacity, link, dir, snapshot, window, lineTiming, eraseScale, record, slowMs, refuseWrite, hangUp});
   std::vector<QCommandLineOption> faultOptions;
   for (const FaultOption& f : kFaultOptions) {
     faultOptions.emplace_back(QString::fromLatin1(f.name), QString::fromLatin1(f.help), QStringLiteral("K"));
