@@ -1,9 +1,10 @@
 // Times start-up to the first painted window: the program's own start-up (the
 // main window in a fresh working folder, as a user starts it) beside a bare
 // QMainWindow of the same size, each sample a fresh process of this program,
-// the two kinds alternating. Also each one's peak memory at that moment, and
+// the kinds taking turns. Also each one's peak memory at that moment, and
 // how long after it the window is whole (the tool builds the pages not shown
-// after its first paint).
+// after its first paint). A third kind, the bare window with one Chinese
+// label in the window's face, shows what showing any Chinese text costs.
 //
 //   build/bench/bench_startup [runs (9)]
 //
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
@@ -26,6 +28,7 @@
 
 #include "Figures.h"
 #include "app/GuardedApplication.h"
+#include "app/WindowStyle.h"
 
 namespace {
 
@@ -93,13 +96,23 @@ class FirstPaintApplication : public osd::app::GuardedApplication {
   bool painted_ = false;
 };
 
-int RunChild(int argc, char** argv, bool bare) {
+// The kinds of start-up a child process makes.
+const char kTool[] = "tool";
+const char kBare[] = "bare";
+const char kChineseLabel[] = "chinese";
+
+int RunChild(int argc, char** argv, const char* kind) {
   const double mainMs = NowMs();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   FirstPaintApplication app(argc, argv, mainMs);
-  if (!bare) return osd::app::RunOsdBench(app, osd::app::WindowSetup{});
+  if (std::strcmp(kind, kTool) == 0) return osd::app::RunOsdBench(app, osd::app::WindowSetup{});
   QMainWindow window;
   window.setFixedSize(1000, 700);
+  if (std::strcmp(kind, kChineseLabel) == 0) {
+    auto* label = new QLabel(QString::fromUtf8(osd::app::style::kWelcome));
+    label->setFont(osd::app::style::WindowFont());
+    window.setCentralWidget(label);
+  }
   window.show();
   return app.exec();
 }
@@ -152,34 +165,40 @@ struct Samples {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], kChildOption) == 0)
-    return RunChild(argc, argv, std::strcmp(argv[2], "bare") == 0);
+    return RunChild(argc, argv, argv[2]);
   QCoreApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
   const QString self = QCoreApplication::applicationFilePath();
 
-  Samples tool, bare;
+  const char* const kinds[] = {kTool, kBare, kChineseLabel};
+  Samples samples[3];
+  Samples &tool = samples[0], &bare = samples[1], &chinese = samples[2];
   std::vector<double> ratios;
   for (int r = 0; r < runs; ++r) {
     // A working folder of its own for each start, as a fresh user's run has.
     QTemporaryDir folder;
-    // Alternate which kind goes first, so neither always meets a warmer cache.
-    const bool toolFirst = r % 2 == 0;
-    const Sample first = RunSample(self, folder.path(), toolFirst ? "tool" : "bare");
-    const Sample second = RunSample(self, folder.path(), toolFirst ? "bare" : "tool");
-    const Sample& t = toolFirst ? first : second;
-    const Sample& b = toolFirst ? second : first;
-    tool.all.push_back(t);
-    bare.all.push_back(b);
-    ratios.push_back(t.total / b.total);
+    // Each kind goes first in turn, so none always meets a warmer cache.
+    for (int k = 0; k < 3; ++k) {
+      const int kind = (r + k) % 3;
+      samples[kind].all.push_back(RunSample(self, folder.path(), kinds[kind]));
+    }
+    ratios.push_back(tool.all.back().total / bare.all.back().total);
   }
 
   std::printf("start-up to the first painted window, %d runs of each, alternating (%s)\n", runs,
               qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM").constData());
   tool.Print("osdbench main window:");
   bare.Print("bare QMainWindow:");
-  PrintSpread("ratio of each pair", SpreadOf(ratios), "");
+  chinese.Print("bare QMainWindow with one Chinese label in the window's face:");
+  PrintSpread("ratio of tool to bare in each run", SpreadOf(ratios), "");
   const auto median = [](const Samples& s, double Sample::*field) { return SpreadOf(s.Of(field)).median; };
   PrintGoal("startup", median(tool, &Sample::total) / median(bare, &Sample::total), kGoal);
   PrintGoal("startup_memory", median(tool, &Sample::peakMiB) / median(bare, &Sample::peakMiB), kGoal);
+  // What one Chinese text costs the bare window: the least the tool can
+  // reach while it shows Chinese in its face.
+  std::printf("startup_chinese_label: %.3f (no goal)\n",
+              median(chinese, &Sample::total) / median(bare, &Sample::total));
+  std::printf("startup_memory_chinese_label: %.3f (no goal)\n",
+              median(chinese, &Sample::peakMiB) / median(bare, &Sample::peakMiB));
   return 0;
 }
