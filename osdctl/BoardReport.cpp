@@ -6,6 +6,7 @@
 
 #include "chip/DeviceSearch.h"
 #include "memory/MemoryFrames.h"
+#include "osdctl/Job.h"
 #include "osdctl/TerminalText.h"
 
 namespace osd::osdctl {
@@ -37,8 +38,7 @@ QString AdapterOf(const BoardReport& report) {
 QString ReasonOf(const BoardReport& report) {
   for (const StepReport& step : report.steps) {
     if (step.outcome != Outcome::Failed && step.outcome != Outcome::Stopped) continue;
-    if (step.line == 0) return step.message;
-    return QCoreApplication::translate("osdctl", "第 %1 行：%2").arg(step.line).arg(step.message);
+    return OnJobLine(step.line, step.message);
   }
   return report.message;
 }

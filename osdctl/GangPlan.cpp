@@ -19,10 +19,6 @@ namespace {
 // Far more than any job needs; a larger file is not a job.
 constexpr qint64 kLargestJob = 1024 * 1024;
 
-QString OnLine(int line, const QString& text) {
-  return line ? QCoreApplication::translate("osdctl", "第 %1 行：%2").arg(line).arg(text) : text;
-}
-
 // The job's text, or nothing with refusal saying why.
 std::optional<QByteArray> ReadJob(const QString& path, QString& refusal) {
   QFile file(path);
@@ -52,7 +48,7 @@ bool PrepareSteps(GangPlan& plan, QString& refusal) {
     if (!entry.prepare(planned.step.invocation, bench, planned.prepared)) {
       QString why = sinks.Outcome();
       if (!sinks.Explanation().isEmpty()) why += QLatin1Char('\n') + sinks.Explanation();
-      refusal = OnLine(planned.step.line, why);
+      refusal = OnJobLine(planned.step.line, why);
       return false;
     }
     plan.needsMemorySize = plan.needsMemorySize || entry.needsMemorySize;

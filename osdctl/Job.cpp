@@ -19,10 +19,6 @@ QStringList LinesOf(const QString& text) {
   return lines;
 }
 
-QString LineError(int line, const QString& what) {
-  return QCoreApplication::translate("osdctl", "第 %1 行：%2").arg(line).arg(what);
-}
-
 }  // namespace
 
 std::optional<JobLineWords> SplitJobLine(const QString& line) {
@@ -60,6 +56,10 @@ std::optional<JobLineWords> SplitJobLine(const QString& line) {
   return split;
 }
 
+QString OnJobLine(int line, const QString& text) {
+  return line ? QCoreApplication::translate("osdctl", "第 %1 行：%2").arg(line).arg(text) : text;
+}
+
 bool SendsFile(CommandKind kind) {
   switch (kind) {
     case CommandKind::ExternalFont:
@@ -86,13 +86,13 @@ ParsedJob ParseJob(const QByteArray& text, const QString& folder) {
     const QString& line = lines[n - 1];
     const std::optional<JobLineWords> split = SplitJobLine(line);
     if (!split) {
-      job.error = LineError(n, QCoreApplication::translate("osdctl", "引号没有闭合"));
+      job.error = OnJobLine(n, QCoreApplication::translate("osdctl", "引号没有闭合"));
       return job;
     }
     if (split->words.isEmpty()) continue;
     const ParsedArguments parsed = ParseJobLine(split->words);
     if (parsed.ask != ParsedArguments::Ask::Run) {
-      job.error = LineError(n, parsed.error);
+      job.error = OnJobLine(n, parsed.error);
       return job;
     }
     JobStep step{n, line.left(split->end).trimmed(), parsed.invocation};

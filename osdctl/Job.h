@@ -39,6 +39,10 @@ struct ParsedJob {
 // from folder, the job file's own.
 ParsedJob ParseJob(const QByteArray& text, const QString& folder);
 
+// text as said of a job's line: "第 3 行：…"; as it is for line 0, a command
+// from osdctl's own command line.
+QString OnJobLine(int line, const QString& text);
+
 // Whether a command sends a file named in Invocation::file.
 bool SendsFile(CommandKind kind);
 

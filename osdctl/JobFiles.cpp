@@ -64,7 +64,7 @@ JobFiles::JobFiles(std::vector<JobStep>& steps, const QByteArray& jobText)
     const QString& source = step.invocation.file;
     const QString copy = folder_->filePath(QStringLiteral("%1-%2").arg(++copies).arg(QFileInfo(source).fileName()));
     if (const std::optional<QString> why = CopyFile(source, copy, hash)) {
-      if (error_.isEmpty()) error_ = step.line ? QCoreApplication::translate("osdctl", "第 %1 行：%2").arg(step.line).arg(*why) : *why;
+      if (error_.isEmpty()) error_ = OnJobLine(step.line, *why);
       continue;
     }
     step.invocation.file = copy;

@@ -8,14 +8,13 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <cstdio>
 
 #include "Acknowledgement.h"
+#include "HanText.h"
 #include "WindowFixture.h"
 #include "language/Language.h"
 #include "language/Remembered.h"
@@ -67,11 +66,6 @@ QStringList Snapshot(const QWidget& window, bool withGeometry) {
     lines << line;
   }
   return lines;
-}
-
-bool HasChinese(const QString& text) {
-  static const QRegularExpression han(QStringLiteral("\\p{Han}"));
-  return text.contains(han);
 }
 
 struct Bilingual : WindowFixture {

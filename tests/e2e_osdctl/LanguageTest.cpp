@@ -3,21 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "ChipOnCom1.h"
+#include "HanText.h"
 #include "Osdctl.h"
 #include "sim/SimulatorHost.h"
 
 using namespace osd::sim;
 
 namespace {
-
-bool HasChinese(const QString& text) {
-  static const QRegularExpression han(QStringLiteral("\\p{Han}"));
-  return text.contains(han);
-}
 
 Ran OsdctlWith(const QStringList& arguments, const QString& folder, const QString& environmentLanguage = {}) {
   QProcess process;
