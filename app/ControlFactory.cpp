@@ -92,9 +92,18 @@ QScrollBar* SpacingScroll(const char* name) {
 
 QLabel* SpacingLabel(const char* name) {
   QLabel* label = PlainLabel(QStringLiteral("2"), name);
-  label->setStyleSheet(QStringLiteral("QLabel { color: blue; font-weight: bold; }"));
+  Colour(label, Qt::blue);
+  QFont bold;  // only the weight: the rest comes from the window
+  bold.setBold(true);
+  label->setFont(bold);
   label->setMinimumWidth(20);
   return label;
+}
+
+void Colour(QLabel* label, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
 }
 
 void AddField(QGridLayout* grid, int row, int pair, const char* caption, QWidget* field) {

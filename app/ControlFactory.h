@@ -5,6 +5,7 @@
 #include "app/ShownTexts.h"
 
 class QCheckBox;
+class QColor;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -40,6 +41,10 @@ void AddTab(QTabWidget* tabs, QWidget* page, const char* caption);
 // A spacing scroll bar 0..15 at 2 and its bold blue value label.
 QScrollBar* SpacingScroll(const char* name);
 QLabel* SpacingLabel(const char* name);
+// A label's text in a colour of its own, whatever its state. A palette rather
+// than a style sheet: a style sheet puts a style of its own over the window's
+// for each such label, which costs start-up time and memory.
+void Colour(QLabel* label, const QColor& colour);
 
 QComboBox* AddList(QGridLayout* grid, int row, int pair, const char* name, const char* caption,
                    const QStringList& items, int index);

@@ -103,7 +103,7 @@ QWidget* ImagePage::BuildPictureGroup() {
   const int inset = (kPreviewFrame - kPreviewArea) / 2;
   ImageOsd->setGeometry(inset, inset, kPreviewArea, kPreviewArea);
   QLabel* note = Label(QT_TR_NOOP("图片放大三倍显示"));
-  note->setStyleSheet(QStringLiteral("QLabel { color: gray; }"));
+  Colour(note, QColor(QStringLiteral("gray")));
   auto* preview = new QVBoxLayout;
   preview->addWidget(PanelOsd, 0, Qt::AlignHCenter);
   preview->addWidget(note, 0, Qt::AlignHCenter);
