@@ -14,6 +14,18 @@ TEST(TextBytes, ChineseTakesTwoBytesAndAsciiOne) {
   EXPECT_EQ(GbkLength(QString()), 0);
 }
 
+TEST(TextBytes, AsciiAloneAndBesideChineseIsTheSameBytes) {
+  // Text of ASCII alone takes a way of its own; it must give what the
+  // converter gives for the same characters beside a Chinese one.
+  QString ascii;
+  for (char16_t c = 0; c < 0x80; ++c) ascii += QChar(c);
+  const auto alone = GbkBytes(ascii);
+  const auto beside = GbkBytes(ascii + QStringLiteral("第"));
+  ASSERT_TRUE(alone.has_value() && beside.has_value());
+  EXPECT_EQ(*alone, beside->chopped(2));
+  EXPECT_EQ(alone->size(), 0x80);
+}
+
 TEST(TextBytes, RefusesCharactersOutsideGbk) {
   // An emoji and a Korean syllable have no GBK code.
   EXPECT_FALSE(GbkBytes(QStringLiteral("ab😀")).has_value());
