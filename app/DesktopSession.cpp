@@ -1,5 +1,7 @@
 #include "app/DesktopSession.h"
 
+#include <QGuiApplication>
+
 namespace osd::app {
 
 namespace {
@@ -32,5 +34,10 @@ QString NoDisplayFor(const QStringList& arguments, const QProcessEnvironment& en
 }
 
 QIcon InstalledIcon() { return QIcon::fromTheme(QStringLiteral("osdbench")); }
+
+void PresentAsInstalled() {
+  QGuiApplication::setDesktopFileName(QStringLiteral("osdbench"));
+  QGuiApplication::setWindowIcon(InstalledIcon());
+}
 
 }  // namespace osd::app

@@ -19,4 +19,8 @@ QString NoDisplayFor(const QStringList& arguments, const QProcessEnvironment& en
 // installed.
 QIcon InstalledIcon();
 
+// Names the program to the desktop as installed: its desktop entry (for the
+// task bar and the session) and its icon.
+void PresentAsInstalled();
+
 }  // namespace osd::app

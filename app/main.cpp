@@ -68,8 +68,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "osdbench: unknown argument \"%s\"\n%s", qPrintable(ours.first()), kUsage);
     return kRefused;
   }
-  QGuiApplication::setDesktopFileName(QStringLiteral("osdbench"));
-  QGuiApplication::setWindowIcon(osd::app::InstalledIcon());
+  osd::app::PresentAsInstalled();
   if (simulate) return osd::app::RunOsdBenchOnSimulator(app, osd::app::SimulatorBeside());
   return osd::app::RunOsdBench(app, osd::app::WindowSetup{});
 }

@@ -29,7 +29,10 @@
 
 #include "Figures.h"
 #include "app/GuardedApplication.h"
+#include "app/DesktopSession.h"
 #include "app/WindowStyle.h"
+#include "language/Language.h"
+#include "language/Remembered.h"
 
 namespace {
 
@@ -106,7 +109,14 @@ int RunChild(int argc, char** argv, const char* kind) {
   const double mainMs = NowMs();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   FirstPaintApplication app(argc, argv, mainMs);
-  if (std::strcmp(kind, kTool) == 0) return osd::app::RunOsdBench(app, osd::app::WindowSetup{});
+  if (std::strcmp(kind, kTool) == 0) {
+    // As the program starts without arguments: in the language last chosen
+    // (Chinese at first), named to the desktop.
+    QStringList noArguments;
+    osd::language::StartInLanguage(noArguments, osd::language::RememberedLanguage());
+    osd::app::PresentAsInstalled();
+    return osd::app::RunOsdBench(app, osd::app::WindowSetup{});
+  }
   QMainWindow window;
   window.setFixedSize(1000, 700);
   if (std::strcmp(kind, kChineseLabel) == 0) {
