@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/AfterFirstPaint.h"
 #include "app/BitmapFile.h"
 #include "app/ChipPreview.h"
 #include "app/ImagePage.h"
@@ -70,11 +71,19 @@ MainWindow::MainWindow(WindowSetup setup, QWidget* parent)
   record_ = new ProtocolRecord;
   runtime_ = std::make_unique<WindowRuntime>(*previewedPort_, *portMap_, *statusLine_, *record_, *desktop_, appDirectory_);
   BuildRegions();
-  RunStartup();
-  pages_->BuildRestAfterFirstPaint(*this);
+  shown::Own(this, [this] { ShowCaption(); });
+  port_->ClosePort();
+  finishStartup_ = new AfterFirstPaint(*this, [this] {
+    RunStartupChecks();
+    pages_->BuildAll();
+  });
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::FinishStartup() { finishStartup_->RunNow(); }
+
+bool MainWindow::StartupFinished() const { return finishStartup_->HasRun(); }
 
 PageContext& MainWindow::Context() { return *runtime_; }
 
@@ -196,11 +205,11 @@ void MainWindow::ShowCaption() {
   QGuiApplication::setApplicationDisplayName(windowTitle());
 }
 
-void MainWindow::RunStartup() {
-  shown::Own(this, [this] { ShowCaption(); });
+void MainWindow::RunStartupChecks() {
   if (!CheckPreciseTimer()) return;
-  port_->ClosePort();
   previewCreated_ = CreatePreview();
+  // A page asked for before the checks ran is built without its preview.
+  if (ImagePage* image = previewCreated_ ? pages_->BuiltImage() : nullptr) image->ShowPreview();
 }
 
 bool MainWindow::CheckPreciseTimer() {
@@ -230,9 +239,12 @@ bool MainWindow::CreatePreview() {
 }
 
 void MainWindow::FailStartup(const QString& message) {
+  // Nothing the user does from here on reaches the controls.
+  setEnabled(false);
   desktop_->BringToFront();
   desktop_->MessageBox(message);
   terminationRequested_ = true;
+  QCoreApplication::exit();  // RunOsdBench sees the request and fails
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -15,6 +15,7 @@ class QTabWidget;
 
 namespace osd::app {
 
+class AfterFirstPaint;
 class ChipPreview;
 class OverlayPages;
 class PageContext;
@@ -51,8 +52,14 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(WindowSetup setup, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // Set when start-up failed and the program must end without serving events.
+  // Set when a start-up check failed and the program must end.
   bool TerminationRequested() const { return terminationRequested_; }
+  // The start-up checks and the overlay pages not shown: done right after the
+  // first paint or at the first input, whichever comes first; the owner of a
+  // window never shown calls it. A failed check is said in a box and ends the
+  // program (the event loop is left with a failure).
+  void FinishStartup();
+  bool StartupFinished() const;
   // What the groups and pages are given.
   PageContext& Context();
   // The overlay pages, each built when first asked for.
@@ -75,8 +82,8 @@ class MainWindow : public QMainWindow {
   // Opens the screen layout, made the first time it is asked for.
   void BtnScreenLayoutClick();
 
-  // Start-up, in order; each failure requests termination.
-  void RunStartup();
+  // Start-up checks, in order; each failure requests termination.
+  void RunStartupChecks();
   bool CheckPreciseTimer();
   bool CreatePreview();
   void FailStartup(const QString& message);
@@ -99,6 +106,7 @@ class MainWindow : public QMainWindow {
   QPushButton* cancel_ = nullptr;  // of downloads, beside the progress bar
   SystemControlGroup* systemControl_ = nullptr;
   OverlayPages* pages_ = nullptr;
+  AfterFirstPaint* finishStartup_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   bool previewCreated_ = false;
   bool terminationRequested_ = false;

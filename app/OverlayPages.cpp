@@ -1,7 +1,5 @@
 #include "app/OverlayPages.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -15,27 +13,6 @@
 #include "app/UserPage.h"
 
 namespace osd::app {
-
-namespace {
-
-// Events by which a user acts on the window.
-bool IsUserInput(const QEvent& event) {
-  switch (event.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::ShortcutOverride:
-    case QEvent::Wheel:
-    case QEvent::TouchBegin:
-    case QEvent::TabletPress:
-    case QEvent::ContextMenu:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
 
 OverlayPages::OverlayPages(QTabWidget& tabs, PageContext& context, std::function<void(ImagePage&)> imageBuilt)
     : QObject(&tabs), context_(context), imageBuilt_(std::move(imageBuilt)) {
@@ -66,8 +43,6 @@ OverlayPages::OverlayPages(QTabWidget& tabs, PageContext& context, std::function
   slots_[kBlock]->Page();  // the page shown first
 }
 
-OverlayPages::~OverlayPages() { StopWatching(); }
-
 template <class P>
 P& OverlayPages::Get(Index index) {
   return *static_cast<P*>(slots_[index]->Page());
@@ -84,30 +59,11 @@ bool OverlayPages::AllBuilt() const {
 }
 
 void OverlayPages::BuildAll() {
-  StopWatching();
   for (PageSlot* slot : slots_) slot->Page();
 }
 
-void OverlayPages::BuildRestAfterFirstPaint(QWidget& window) {
-  if (AllBuilt()) return;
-  window_ = &window;
-  qApp->installEventFilter(this);
-}
-
-bool OverlayPages::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && event->type() == QEvent::Paint) {
-    // Queued, so the paint is done and on screen before the pages are built.
-    window_ = nullptr;
-    QMetaObject::invokeMethod(this, &OverlayPages::BuildAll, Qt::QueuedConnection);
-  } else if (IsUserInput(*event)) {
-    BuildAll();
-  }
-  return false;
-}
-
-void OverlayPages::StopWatching() {
-  window_ = nullptr;
-  if (qApp) qApp->removeEventFilter(this);
+ImagePage* OverlayPages::BuiltImage() {
+  return slots_[kImage]->IsBuilt() ? &Image() : nullptr;
 }
 
 }  // namespace osd::app

@@ -33,10 +33,10 @@ int RunOsdBench(QApplication& app, WindowSetup setup) {
     QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), QString::fromLocal8Bit(error.what()));
     return kStartupFailed;
   }
-  if (window->TerminationRequested()) return kStartupFailed;
   CentreOnScreen(*window);
   window->show();
-  return app.exec();
+  const int status = app.exec();
+  return window->TerminationRequested() ? kStartupFailed : status;
 }
 
 }  // namespace osd::app

@@ -5,9 +5,9 @@
 
 namespace osd::app {
 
-// The program: sets the folder and titles, creates the main window (which
-// runs the start-up checks) and serves its events until it is closed. When
-// start-up failed it returns at once, without showing the window.
+// The program: sets the folder and titles, creates the main window and serves
+// its events until it is closed or a start-up check (made right after the
+// window's first paint) failed; then it returns 1.
 int RunOsdBench(QApplication& app, WindowSetup setup);
 
 }  // namespace osd::app

@@ -83,7 +83,7 @@ class FirstPaintApplication : public osd::app::GuardedApplication {
  private:
   static bool IsWhole() {
     for (QWidget* window : QApplication::topLevelWidgets())
-      if (auto* tool = qobject_cast<osd::app::MainWindow*>(window)) return tool->Pages().AllBuilt();
+      if (auto* tool = qobject_cast<osd::app::MainWindow*>(window)) return tool->StartupFinished();
     return true;
   }
 

@@ -275,9 +275,11 @@ void ExpectEveryControlAsPromised(const QWidget& window) {
 struct FirstPaintWatch : QObject {
   QStringList pagesAtFirstPaint;
   bool painted = false;
+  bool startupFinishedAtFirstPaint = false;
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !painted) {
       painted = true;
+      startupFinishedAtFirstPaint = static_cast<MainWindow*>(watched)->StartupFinished();
       for (const char* page : {"TabBlock", "TabString", "TabImage", "TabControl", "TabUser"})
         if (watched->findChild<QWidget*>(QLatin1String(page))) pagesAtFirstPaint << QLatin1String(page);
     }
@@ -307,6 +309,7 @@ TEST(ControlTable, TheFirstPaintShowsTheFirstPageAloneAndTheRestAreBuiltBeforeTh
   w.window.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return watch.painted; }));
   EXPECT_EQ(watch.pagesAtFirstPaint.join(' ').toStdString(), "TabBlock");
+  EXPECT_FALSE(watch.startupFinishedAtFirstPaint);  // the checks come after it
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return w.window.Pages().AllBuilt(); }));
   QCoreApplication::processEvents();
@@ -325,6 +328,11 @@ TEST(ControlTable, InputBeforeThePagesAreBuiltBuildsThemFirst) {
   EXPECT_EQ(asked.window.findChild<QWidget*>("EditDmaAddr"), nullptr);
   EXPECT_EQ(asked.window.Pages().Control().objectName(), QStringLiteral("TabControl"));
   EXPECT_NE(asked.window.findChild<QWidget*>("EditDmaAddr"), nullptr);
+  // The picture page asked for before the start-up checks gets its preview
+  // from them.
+  EXPECT_TRUE(asked.window.Pages().Image().PreviewBitmap().isNull());
+  asked.window.FinishStartup();
+  EXPECT_EQ(asked.window.Pages().Image().PreviewBitmap().size(), QSize(40, 40));
 }
 
 TEST(ControlTable, WindowAndRegions) {

@@ -106,13 +106,13 @@ TEST(Startup, StartsInAFolderItCannotWriteAndLeavesItsFilesAlone) {
   EXPECT_FALSE(gone.window->TerminationRequested());
 }
 
-TEST(Startup, RunReturnsAtOnceWhenStartupFailed) {
+TEST(Startup, AFailedCheckAfterTheFirstPaintEndsTheRunWithFailure) {
   WithoutPreciseTimer noTimer;
   ScriptedLink link;
   ScriptedDesktop desktop;
   QTemporaryDir folder;
   WindowSetup setup{folder.path() + QStringLiteral("/"), &link, {}, &desktop};
-  // Would block in the event loop if the window were served.
-  EXPECT_NE(RunOsdBench(*qApp, setup), 0);
-  EXPECT_EQ(desktop.messages.size(), 1);
+  // Would stay in the event loop if the failure did not end it.
+  EXPECT_EQ(RunOsdBench(*qApp, setup), 1);
+  EXPECT_EQ(desktop.messages, QStringList{QStringLiteral("系统没有精确定时器，程序异常终止！")});
 }

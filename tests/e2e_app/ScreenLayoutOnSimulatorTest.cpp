@@ -47,7 +47,7 @@ TEST(ScreenLayoutOnSimulator, ShowsWhatTheSimulatorsSnapshotShowsAfterAStringAnd
   ASSERT_TRUE(chip->ok()) << chip->error().toStdString();
 
   MainWindow window({AppDirectoryFrom(folder.path()), nullptr, [] { return QStringList(); }, &desktop});
-  window.Pages().BuildAll();
+  window.FinishStartup();
   const auto status = [&window] { return window.findChild<QLabel*>(QStringLiteral("StatusLine"))->text(); };
   window.findChild<QLineEdit*>(QStringLiteral("EditString"))->setText(QStringLiteral("AB叠加"));
   window.findChild<QPushButton*>(QStringLiteral("BtnStringCmd"))->click();

@@ -18,8 +18,9 @@
 // The main window started in a folder of its own, on a scripted link, with a
 // scripted desktop answering its dialogs and boxes. The system reports the
 // serial ports in systemPorts, and systemListings counts how often they were
-// listed. The window is never shown, so its overlay pages are built at once,
-// as a user's window has them before the first input. Controls are found by
+// listed. The window is never shown, so its start-up is finished at once (the
+// checks made, the overlay pages built), as a user's window has it before the
+// first input. Controls are found by
 // their names, the names users and handlers know them by.
 struct WindowFixture {
   QTemporaryDir folder;
@@ -38,7 +39,7 @@ struct WindowFixture {
       return systemPorts;
     };
     window = std::make_unique<osd::app::MainWindow>(osd::app::WindowSetup{appDirectory, &link, listPorts, &desktop});
-    window->Pages().BuildAll();
+    window->FinishStartup();
   }
 
   template <class W>
