@@ -35,8 +35,8 @@ class FollowsLanguage : public QObject {
 
 }  // namespace
 
-QComboBox* MakeLanguageSwitch() {
-  auto* list = new QComboBox;
+QComboBox* MakeLanguageSwitch(QWidget* parent) {
+  auto* list = new QComboBox(parent);
   list->setObjectName(QStringLiteral("ComboLanguage"));
   // Not translated: each language is named so its readers find it.
   list->addItems({QStringLiteral("中文"), QStringLiteral("English")});
@@ -52,17 +52,22 @@ QComboBox* MakeLanguageSwitch() {
 }
 
 void PutLanguageSwitch(QLabel& panel) {
-  QComboBox* list = MakeLanguageSwitch();
   // Smaller than the window's text, so it fits in the panel and the status
-  // bar keeps its height.
+  // bar keeps its height. The list takes that text from a holder it is made
+  // in: a list whose own text changes makes its drop-down at once (and the
+  // start-up pays for it), one made with its text does so when it opens.
+  auto* holder = new QWidget;
   QFont small = panel.font();
   small.setPixelSize(12);
-  list->setFont(small);
+  holder->setFont(small);
+  auto* holding = new QHBoxLayout(holder);
+  holding->setContentsMargins(0, 0, 0, 0);
+  holding->addWidget(MakeLanguageSwitch(holder));
   auto* inside = new QHBoxLayout(&panel);
   inside->setSizeConstraint(QLayout::SetNoConstraint);
   inside->setContentsMargins(0, 0, 0, 0);
   inside->addStretch(1);
-  inside->addWidget(list);
+  inside->addWidget(holder);
 }
 
 }  // namespace osd::app

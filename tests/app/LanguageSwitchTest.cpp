@@ -142,12 +142,13 @@ TEST(LanguageSwitch, TheSwitchSitsInTheStatusBarWithoutMovingAControl) {
   QCoreApplication::processEvents();
   auto* web = f.Find<QLabel>("StatusWeb");
   auto* list = f.Find<QComboBox>("ComboLanguage");
-  EXPECT_EQ(list->parentWidget(), web);
+  ASSERT_TRUE(web->isAncestorOf(list));
   EXPECT_EQ(list->itemText(0), "中文");
   EXPECT_EQ(list->itemText(1), "English");
   // Inside the last panel, beside its text, and no higher than the panel.
-  EXPECT_TRUE(web->contentsRect().contains(list->geometry())) << list->geometry().height();
-  EXPECT_LT(web->fontMetrics().horizontalAdvance(web->text()), list->x());
+  const QRect inPanel(list->mapTo(web, QPoint(0, 0)), list->size());
+  EXPECT_TRUE(web->contentsRect().contains(inPanel)) << inPanel.height();
+  EXPECT_LT(web->fontMetrics().horizontalAdvance(web->text()), inPanel.x());
 }
 
 // Everything shown with text is at least as large as it wishes, on every
