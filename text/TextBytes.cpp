@@ -8,6 +8,10 @@ namespace osd::text {
 
 namespace {
 
+// The ideographs of Unicode's first CJK block, every one of them in GBK.
+constexpr char16_t kFirstWholeIdeograph = 0x4E00;
+constexpr char16_t kLastWholeIdeograph = 0x9FA5;
+
 bool IsAscii(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
@@ -27,8 +31,20 @@ std::optional<QByteArray> GbkBytes(const QString& text) {
 }
 
 qsizetype GbkLength(const QString& text) {
-  const auto bytes = GbkBytes(text);
-  return bytes ? bytes->size() : -1;
+  // ASCII takes a byte and every ideograph of the block GBK holds whole two;
+  // only other text needs the converter.
+  qsizetype length = 0;
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) {
+      length += 1;
+    } else if (c.unicode() >= kFirstWholeIdeograph && c.unicode() <= kLastWholeIdeograph) {
+      length += 2;
+    } else {
+      const auto bytes = GbkBytes(text);
+      return bytes ? bytes->size() : -1;
+    }
+  }
+  return length;
 }
 
 QString GbkText(const QByteArray& bytes) {

@@ -26,6 +26,21 @@ TEST(TextBytes, AsciiAloneAndBesideChineseIsTheSameBytes) {
   EXPECT_EQ(alone->size(), 0x80);
 }
 
+TEST(TextBytes, EveryIdeographOfTheFirstBlockTakesTwoBytes) {
+  // Lengths of ASCII and these ideographs are counted without the converter;
+  // the converter must agree, one ideograph at a time and all together.
+  QString ideographs;
+  for (char16_t c = 0x4E00; c <= 0x9FA5; ++c) {
+    const QString one(QChar{c});
+    ASSERT_EQ(GbkBytes(one + QStringLiteral("\u00B7"))->size(), 4) << std::hex << int(c);  // · makes the converter count
+    ideographs += one;
+  }
+  EXPECT_EQ(GbkLength(ideographs + QStringLiteral("ab")), 2 * ideographs.size() + 2);
+  EXPECT_EQ(GbkBytes(ideographs)->size(), 2 * ideographs.size());
+  EXPECT_EQ(GbkLength(QStringLiteral("第")), 2);
+  EXPECT_EQ(GbkLength(QStringLiteral("第\u00B7")), 4);
+}
+
 TEST(TextBytes, RefusesCharactersOutsideGbk) {
   // An emoji and a Korean syllable have no GBK code.
   EXPECT_FALSE(GbkBytes(QStringLiteral("ab😀")).has_value());
