@@ -75,8 +75,6 @@ BlockPage::BlockPage(PageContext& context) : context_(context) {
   BlockAllInit();
   shown::Own(this);
   connect(BtnBlockCmd, &QPushButton::clicked, this, &BlockPage::BtnBlockCmdClick);
-  connect(static_cast<ClickableLineEdit*>(EditTextFile), &ClickableLineEdit::clicked, this,
-          &BlockPage::EditTextFileClick);
 }
 
 // The controls are built without values: BlockAllInit gives them the page's
@@ -145,8 +143,41 @@ QWidget* BlockPage::BuildPageBlock() {
   dateTime->setRowStretch(2, 1);
   dateTime->setColumnStretch(2, 1);
 
-  QWidget* switchPage = SubPage("TabSwitch");
-  auto* switches = new QGridLayout(switchPage);
+  // Empty until BuildHiddenSubPages.
+  switchPage_ = SubPage("TabSwitch");
+  infoPage_ = SubPage("TabInfo");
+  textPage_ = SubPage("TabText");
+
+  AddTab(PageBlock, dateTimePage, QT_TR_NOOP("日期时间"));
+  AddTab(PageBlock, switchPage_, QT_TR_NOOP("开关信息"));
+  AddTab(PageBlock, infoPage_, QT_TR_NOOP("数据信息"));
+  AddTab(PageBlock, textPage_, QT_TR_NOOP("文本信息"));
+  // Only the date and time sub-page shows a tab; the others are chosen by code.
+  for (int page = 1; page < PageBlock->count(); ++page) PageBlock->setTabVisible(page, false);
+  return PageBlock;
+}
+
+void BlockPage::BuildHiddenSubPages() {
+  if (hiddenSubPagesBuilt_) return;
+  hiddenSubPagesBuilt_ = true;
+  BuildSwitchPage();
+  BuildInfoPage();
+  BuildTextPage();
+  BlockEventsEnable(false);
+  Bind();
+  // Their values are the start values: only their own controls and a change
+  // of sub-page (neither of which exists until now) change them.
+  const auto onHiddenSubPage = [this](const QWidget* control) {
+    return switchPage_->isAncestorOf(control) || infoPage_->isAncestorOf(control) || textPage_->isAncestorOf(control);
+  };
+  for (const BlockBinding& binding : bindings_)
+    if (onHiddenSubPage(binding.control)) binding.Write(startValues_);
+  BlockEventsEnable(true);
+  shown::ShowAgain(this);
+}
+
+void BlockPage::BuildSwitchPage() {
+  auto* switches = new QGridLayout(switchPage_);
   ComboSwitchSelect = AddList(switches, 0, 0, "ComboSwitchSelect", kSelectCaption,
                               [this] { return QStringList{tr("输入1"), tr("输入2"), tr("输入3"), tr("输出1"), tr("输出2")}; },
                               0);
@@ -157,9 +188,10 @@ QWidget* BlockPage::BuildPageBlock() {
   EditSwitchHighString =
       AddEdit(switches, 2, 0, "EditSwitchHighString", QT_TR_NOOP("高电平显示文本："), QString(), 20);
   switches->setRowStretch(3, 1);
+}
 
-  QWidget* infoPage = SubPage("TabInfo");
-  auto* info = new QGridLayout(infoPage);
+void BlockPage::BuildInfoPage() {
+  auto* info = new QGridLayout(infoPage_);
   info->setVerticalSpacing(3);
   ComboInfoSelect =
       AddList(info, 0, 0, "ComboInfoSelect", kSelectCaption, [this] { return QStringList{tr("AD通道1"), tr("AD通道2")}; }, 0);
@@ -181,9 +213,10 @@ QWidget* BlockPage::BuildPageBlock() {
   info->addWidget(Label(QT_TR_NOOP("显示文本：")), 3, 0, Qt::AlignRight);
   info->addWidget(EditInfoString, 3, 1, 1, 3);
   info->setRowStretch(4, 1);
+}
 
-  QWidget* textPage = SubPage("TabText");
-  auto* text = new QGridLayout(textPage);
+void BlockPage::BuildTextPage() {
+  auto* text = new QGridLayout(textPage_);
   ComboTextSelect =
       AddList(text, 0, 0, "ComboTextSelect", kSelectCaption, [this] { return QStringList{tr("文本区1"), tr("文本区2")}; }, 0);
   EditTextAddress = AddEdit(text, 0, 1, "EditTextAddress", QT_TR_NOOP("存储器地址："), QString());
@@ -200,14 +233,7 @@ QWidget* BlockPage::BuildPageBlock() {
   text->addWidget(Label(QT_TR_NOOP("文本文件：")), 2, 0, Qt::AlignRight);
   text->addWidget(EditTextFile, 2, 1, 1, 3);
   text->setRowStretch(3, 1);
-
-  AddTab(PageBlock, dateTimePage, QT_TR_NOOP("日期时间"));
-  AddTab(PageBlock, switchPage, QT_TR_NOOP("开关信息"));
-  AddTab(PageBlock, infoPage, QT_TR_NOOP("数据信息"));
-  AddTab(PageBlock, textPage, QT_TR_NOOP("文本信息"));
-  // Only the date and time sub-page shows a tab; the others are chosen by code.
-  for (int page = 1; page < PageBlock->count(); ++page) PageBlock->setTabVisible(page, false);
-  return PageBlock;
+  connect(file, &ClickableLineEdit::clicked, this, &BlockPage::EditTextFileClick);
 }
 
 // Every control that shows a field of the records, with that field: the one
@@ -254,6 +280,7 @@ void BlockPage::Bind() {
       {EditTextAddress, &BlockPageControls::EditTextAddress, Role::Value},
       {EditTextFile, &BlockPageControls::EditTextFile, Role::Value},
   };
+  std::erase_if(bindings_, [](const BlockBinding& binding) { return binding.control == nullptr; });
 }
 
 BlockPageControls BlockPage::Read() const {
@@ -278,6 +305,7 @@ void BlockPage::BlockAllInit() {
   Rewrite([this](BlockPageControls& values) {
     values = {};
     blocks::BlockAllInit(records_, values);
+    startValues_ = values;
   });
 }
 

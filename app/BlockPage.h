@@ -24,18 +24,28 @@ namespace osd::app {
 // Page "日期&&时间叠加": the eleven information areas. The page keeps their
 // records in step with its controls: every change of a value control is
 // stored at once in the record shown (and a correction shown at once), every
-// change of sub-page or selector shows the record it chooses.
+// change of sub-page or selector shows the record it chooses. The page is
+// shown first with its date and time sub-page alone; the other three, which
+// no one sees until code chooses them, are built by BuildHiddenSubPages (the
+// window's start-up does so right after its first paint) with the values they
+// would have had from the start.
 class BlockPage : public QWidget {
   Q_OBJECT
 
  public:
   explicit BlockPage(PageContext& context);
 
+  void BuildHiddenSubPages();
+  bool HiddenSubPagesBuilt() const { return hiddenSubPagesBuilt_; }
   const blocks::BlockRecords& records() const { return records_; }
 
  private:
   void Build();
   QWidget* BuildPageBlock();
+  void BuildSwitchPage();
+  void BuildInfoPage();
+  void BuildTextPage();
+  // Binds every control built so far.
   void Bind();
 
   void BlockAllInit();
@@ -53,6 +63,12 @@ class BlockPage : public QWidget {
 
   PageContext& context_;
   blocks::BlockRecords records_;
+  // What every control starts with, for the sub-pages built later.
+  blocks::BlockPageControls startValues_;
+  QWidget* switchPage_ = nullptr;
+  QWidget* infoPage_ = nullptr;
+  QWidget* textPage_ = nullptr;
+  bool hiddenSubPagesBuilt_ = false;
   std::vector<BlockBinding> bindings_;
   QList<QMetaObject::Connection> connections_;
 

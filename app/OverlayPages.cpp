@@ -48,18 +48,24 @@ P& OverlayPages::Get(Index index) {
   return *static_cast<P*>(slots_[index]->Page());
 }
 
-BlockPage& OverlayPages::Blocks() { return Get<BlockPage>(kBlock); }
+BlockPage& OverlayPages::Blocks() {
+  BlockPage& page = Get<BlockPage>(kBlock);
+  page.BuildHiddenSubPages();
+  return page;
+}
 StringPage& OverlayPages::Strings() { return Get<StringPage>(kString); }
 ImagePage& OverlayPages::Image() { return Get<ImagePage>(kImage); }
 ControlPage& OverlayPages::Control() { return Get<ControlPage>(kControl); }
 UserPage& OverlayPages::User() { return Get<UserPage>(kUser); }
 
 bool OverlayPages::AllBuilt() const {
-  return std::all_of(slots_.begin(), slots_.end(), [](const PageSlot* slot) { return slot->IsBuilt(); });
+  return std::all_of(slots_.begin(), slots_.end(), [](const PageSlot* slot) { return slot->IsBuilt(); }) &&
+         static_cast<BlockPage*>(slots_[kBlock]->Page())->HiddenSubPagesBuilt();
 }
 
 void OverlayPages::BuildAll() {
   for (PageSlot* slot : slots_) slot->Page();
+  Blocks();
 }
 
 ImagePage* OverlayPages::BuiltImage() {

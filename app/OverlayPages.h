@@ -17,9 +17,9 @@ class StringPage;
 class UserPage;
 
 // The five overlay pages of the window's page control, each in its tab from
-// the start and built when first needed: the first page at once, the others
-// when the window has them built (BuildAll, right after its first paint) or
-// a page is asked for. Whatever reads a page's controls takes the page from
+// the start and built when first needed: the first page at once (but for its
+// hidden sub-pages), the rest when the window has them built (BuildAll,
+// right after its first paint) or a page is asked for. Whatever reads a page's controls takes the page from
 // here, which builds it first if it is not built yet, with every start value
 // as if it had been built with the window.
 class OverlayPages : public QObject {

@@ -144,6 +144,10 @@ void Own(QWidget* owner, std::function<void()> retranslate) {
   (new Owner(owner, std::move(retranslate)))->Show();
 }
 
+void ShowAgain(QWidget* owner) {
+  if (Owner* kept = ChildOf<Owner>(owner)) kept->Show();
+}
+
 QString Translated(const QObject* owner, const char* source) {
   return QCoreApplication::translate(owner->metaObject()->className(), source);
 }

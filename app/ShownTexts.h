@@ -40,6 +40,9 @@ void KeepHeader(QTreeWidget* list, Items captions);
 // language, followed by retranslate when given (for what the owner shows in
 // its own way).
 void Own(QWidget* owner, std::function<void()> retranslate = {});
+// Shows the texts inside owner again, for controls made after it became their
+// owner.
+void ShowAgain(QWidget* owner);
 
 // The owner's text translated in its context (its class name).
 QString Translated(const QObject* owner, const char* source);

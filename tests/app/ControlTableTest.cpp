@@ -282,6 +282,9 @@ struct FirstPaintWatch : QObject {
       startupFinishedAtFirstPaint = static_cast<MainWindow*>(watched)->StartupFinished();
       for (const char* page : {"TabBlock", "TabString", "TabImage", "TabControl", "TabUser"})
         if (watched->findChild<QWidget*>(QLatin1String(page))) pagesAtFirstPaint << QLatin1String(page);
+      // The first page's sub-pages that show no tab come later too.
+      for (const char* control : {"EditSwitchLowString", "EditInfoString", "EditTextFile"})
+        if (watched->findChild<QWidget*>(QLatin1String(control))) pagesAtFirstPaint << QLatin1String(control);
     }
     return false;
   }

@@ -68,6 +68,19 @@ QStringList Snapshot(const QWidget& window, bool withGeometry) {
   return lines;
 }
 
+// No caption of the window is left in Chinese but the user's values, the
+// record and the status already shown, and the frame files' folder name.
+void ExpectNoCaptionInChinese(const QWidget& window) {
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    QString shown;
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) shown = button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(w)) shown = group->title();
+    if (auto* label = qobject_cast<QLabel*>(w); label && label->objectName() != "StatusLine") shown = label->text();
+    if (w->objectName() != "ComboLanguage") shown += w->toolTip();
+    EXPECT_FALSE(HasChinese(shown)) << qPrintable(w->objectName() + ": " + shown);
+  }
+}
+
 struct Bilingual : WindowFixture {
   Bilingual() {
     UseOwnConfigurationFolder();
@@ -117,16 +130,7 @@ TEST(LanguageSwitch, EnglishAndBackKeepsEveryValueAndTextAndMovesNothing) {
   EXPECT_EQ(f.Find<QTabWidget>("PageOsd")->currentIndex(), 1);
   EXPECT_EQ(f.Status(), chineseStatus);
   EXPECT_TRUE(f.Find<QPlainTextEdit>("MemoProtocol")->toPlainText().startsWith("【通信数据记录】\n"));
-  // No caption of the window is left in Chinese but the user's values, the
-  // record and the status already shown, and the frame files' folder name.
-  for (QWidget* w : f.window->findChildren<QWidget*>()) {
-    QString shown;
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) shown = button->text();
-    if (auto* group = qobject_cast<QGroupBox*>(w)) shown = group->title();
-    if (auto* label = qobject_cast<QLabel*>(w); label && label->objectName() != "StatusLine") shown = label->text();
-    if (w->objectName() != "ComboLanguage") shown += w->toolTip();
-    EXPECT_FALSE(HasChinese(shown)) << qPrintable(w->objectName() + ": " + shown);
-  }
+  ExpectNoCaptionInChinese(*f.window);
 
   f.Switch(language::Language::Chinese);
   QCoreApplication::processEvents();
@@ -134,6 +138,12 @@ TEST(LanguageSwitch, EnglishAndBackKeepsEveryValueAndTextAndMovesNothing) {
   const QStringList back = Snapshot(*f.window, true);
   ASSERT_EQ(back.size(), chinese.size());
   for (qsizetype i = 0; i < back.size(); ++i) EXPECT_EQ(back[i], chinese[i]) << qPrintable(back[i] + "\n" + chinese[i]);
+}
+
+TEST(LanguageSwitch, AWindowStartedInEnglishHasNoCaptionInChinese) {
+  language::UseLanguage(language::Language::English);
+  Bilingual f;  // its controls built after the first paint too
+  ExpectNoCaptionInChinese(*f.window);
 }
 
 TEST(LanguageSwitch, TheSwitchSitsInTheStatusBarWithoutMovingAControl) {
