@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "link/PortLock.h"
-#include "link/RegularFile.h"
 
 namespace osd::link {
 
@@ -47,16 +46,6 @@ QString CommandName(const QString& procFolder, int pid) {
 
 PortHolder Named(const QString& procFolder, int pid, bool guessed = false) {
   return {pid, CommandName(procFolder, pid), guessed};
-}
-
-// The process number a lock file holds as its first line; 0 when it says
-// something else or cannot be read.
-int LockOwner(const QString& path) {
-  QFile file(path);
-  if (!OpenRegularFile(file)) return 0;
-  bool ok = false;
-  const long pid = file.readLine(64).trimmed().toLong(&ok);
-  return ok && pid > 0 && pid <= 0x3fffffff ? static_cast<int>(pid) : 0;
 }
 
 // Two names of one device: the same character device wherever its node is,
@@ -138,7 +127,7 @@ int RunningProcessNamed(const QString& procFolder, const QString& name) {
 PortHolder LockFileHolder(const QString& device, const QStringList& lockFolders, const QString& procFolder) {
   const QString name = PortLock::FileName(device);
   for (const QString& folder : lockFolders) {
-    const int pid = LockOwner(QDir(folder).filePath(name));
+    const int pid = PortLock::OwnerOf(QDir(folder).filePath(name));
     if (pid > 0 && IsRunning(procFolder, pid)) return Named(procFolder, pid);
   }
   return {};

@@ -15,18 +15,15 @@ namespace osd::link {
 
 namespace {
 
-// The owner's process number: the first line as whitespace-padded decimal
-// (the "%10d\n" of terminal programs, Qt's lock files start the same way);
-// 0 when the file is missing or says something else.
-pid_t OwnerOf(const QString& path) {
-  QFile file(path);  // a FIFO of that name must not hang us
-  if (!OpenRegularFile(file)) return 0;
-  bool ok = false;
-  const long pid = file.readLine(64).trimmed().toLong(&ok);
-  return ok && pid > 0 ? static_cast<pid_t>(pid) : 0;
-}
+// The largest number a process can have.
+constexpr long kLargestProcess = 0x3fffffff;
 
 bool IsAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+bool NamesLiveProgram(const QString& path) {
+  const pid_t owner = PortLock::OwnerOf(path);
+  return owner > 0 && IsAlive(owner);
+}
 
 enum class Made { Ours, Taken, Failed };
 
@@ -61,6 +58,14 @@ QString PortLock::FileName(const QString& device) {
   return QStringLiteral("LCK..") + name.replace(QLatin1Char('/'), QLatin1Char('_'));
 }
 
+pid_t PortLock::OwnerOf(const QString& path) {
+  QFile file(path);  // a FIFO of that name must not hang us
+  if (!OpenRegularFile(file)) return 0;
+  bool ok = false;
+  const long pid = file.readLine(64).trimmed().toLong(&ok);
+  return ok && pid > 0 && pid <= kLargestProcess ? static_cast<pid_t>(pid) : 0;
+}
+
 QStringList PortLock::Paths(const QString& device) const {
   const QString name = FileName(device);
   QStringList paths;
@@ -69,10 +74,8 @@ QStringList PortLock::Paths(const QString& device) const {
 }
 
 bool PortLock::HeldByLiveProgram(const QString& device) const {
-  for (const QString& path : Paths(device)) {
-    const pid_t owner = OwnerOf(path);
-    if (owner > 0 && IsAlive(owner)) return true;
-  }
+  for (const QString& path : Paths(device))
+    if (NamesLiveProgram(path)) return true;
   return false;
 }
 
@@ -86,13 +89,11 @@ bool PortLock::Take(const QString& device) {
       case Made::Ours:
         held_ = path;
         return true;
-      case Made::Taken: {
+      case Made::Taken:
         // By another program just now; or the file of a dead program that
         // we were not allowed to remove, which holds nobody.
-        const pid_t owner = OwnerOf(path);
-        if (owner > 0 && IsAlive(owner)) return false;
+        if (NamesLiveProgram(path)) return false;
         break;
-      }
       case Made::Failed:
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <sys/types.h>
 
 namespace osd::link {
 
@@ -34,6 +35,11 @@ class PortLock {
   // "LCK.." and the device's name under /dev, a "/" in it made "_"
   // (/dev/ttyUSB0: LCK..ttyUSB0; /dev/pts/3: LCK..pts_3), links followed.
   static QString FileName(const QString& device);
+  // The owner's process number: the first line of the lock file at path as
+  // whitespace-padded decimal (the "%10d\n" of terminal programs; Qt's lock
+  // files start the same way); 0 when the file is missing, is no regular
+  // file or says something else.
+  static pid_t OwnerOf(const QString& path);
 
  private:
   QStringList Paths(const QString& device) const;
