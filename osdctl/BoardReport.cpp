@@ -34,19 +34,23 @@ QString AdapterOf(const BoardReport& report) {
   return report.device.isEmpty() ? QStringLiteral("-") : report.device;
 }
 
+// The command that failed or was stopped; nullptr when none was (the board
+// was not reached, or everything succeeded).
+const StepReport* EndingStep(const BoardReport& report) {
+  for (const StepReport& step : report.steps)
+    if (step.outcome == Outcome::Failed || step.outcome == Outcome::Stopped) return &step;
+  return nullptr;
+}
+
 // Why the board did not succeed: the failing command's line and message.
 QString ReasonOf(const BoardReport& report) {
-  for (const StepReport& step : report.steps) {
-    if (step.outcome != Outcome::Failed && step.outcome != Outcome::Stopped) continue;
-    return OnJobLine(step.line, step.message);
-  }
-  return report.message;
+  const StepReport* step = EndingStep(report);
+  return step ? OnJobLine(step->line, step->message) : report.message;
 }
 
 QString ExplanationOf(const BoardReport& report) {
-  for (const StepReport& step : report.steps)
-    if (step.outcome == Outcome::Failed || step.outcome == Outcome::Stopped) return step.explanation;
-  return report.explanation;
+  const StepReport* step = EndingStep(report);
+  return step ? step->explanation : report.explanation;
 }
 
 QJsonValue OrNull(const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); }
