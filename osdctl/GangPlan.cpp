@@ -4,13 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "link/FrameBuffer.h"
-#include "osdctl/Arguments.h"
 #include "link/RegularFile.h"
-#include "link/SerialLink.h"
-#include "osdctl/ConsoleDesktop.h"
-#include "osdctl/ConsoleSinks.h"
-#include "osdctl/StoppablePort.h"
+#include "osdctl/Arguments.h"
+#include "osdctl/ConsoleBench.h"
 
 namespace osd::osdctl {
 
@@ -36,15 +32,12 @@ std::optional<QByteArray> ReadJob(const QString& path, QString& refusal) {
 // Reads and checks each step's inputs as the command would before using the
 // port, on a bench that has no port to open.
 bool PrepareSteps(GangPlan& plan, QString& refusal) {
-  link::SerialLink link([](const QString&) { return QString(); });
-  StoppablePort port(link);
-  const auto frames = std::make_unique<link::FrameBuffer>();
-  ConsoleSinks sinks(nullptr);
-  ConsoleDesktop desktop(port, nullptr);
+  ConsoleBench console([](const QString&) { return QString(); }, nullptr, nullptr);
+  ConsoleSinks& sinks = console.Sinks();
   for (PlannedStep& planned : plan.steps) {
     const CommandEntry& entry = CommandFor(planned.step.invocation.command);
     sinks.Forget();
-    command::Bench bench{port, *frames, sinks, sinks, desktop, QString(), 0};
+    command::Bench bench = console.Make();
     if (!entry.prepare(planned.step.invocation, bench, planned.prepared)) {
       QString why = sinks.Outcome();
       if (!sinks.Explanation().isEmpty()) why += QLatin1Char('\n') + sinks.Explanation();

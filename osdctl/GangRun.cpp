@@ -14,7 +14,7 @@
 #include "link/PortIdentity.h"
 #include "link/PortMap.h"
 #include "osdctl/Board.h"
-#include "osdctl/ConsoleDesktop.h"
+#include "osdctl/ConsoleBench.h"
 #include "osdctl/GangPlan.h"
 #include "osdctl/GangProgress.h"
 #include "osdctl/Interrupt.h"
@@ -26,11 +26,6 @@ namespace osd::osdctl {
 namespace {
 
 constexpr auto kRedrawEvery = std::chrono::milliseconds(200);
-
-void PrintLine(std::FILE* to, const QString& line) {
-  std::fprintf(to, "%s\n", line.toLocal8Bit().constData());
-  FlushOutput(to);
-}
 
 QString SameDevice(const QString& device) {
   const QString canonical = QFileInfo(device).canonicalFilePath();
@@ -71,12 +66,9 @@ std::vector<BoardPort> EveryComPort(link::PortMap& map) {
 // The one board the search finds on COM1..COM16, as a single command finds
 // it; its failure is printed.
 std::optional<BoardPort> SearchedBoard(const GangPlan& plan, link::PortMap& map) {
-  link::SerialLink link(map.Resolver());
-  StoppablePort port(link);
-  const auto frames = std::make_unique<link::FrameBuffer>();
-  ConsoleSinks sinks(nullptr);
-  ConsoleDesktop desktop(port, nullptr);
-  command::Bench bench{port, *frames, sinks, sinks, desktop, QString(), 0};
+  ConsoleBench console(map.Resolver(), nullptr, nullptr);
+  const ConsoleSinks& sinks = console.Sinks();
+  command::Bench bench = console.Make();
   const QStringList ports = chip::search::PortNames();
   const QStringList rates = plan.rate ? QStringList{QString::number(plan.rate)} : chip::search::Rates();
   const auto found = chip::SearchDevice(bench, ports, rates);

@@ -19,36 +19,26 @@ link::PortResolver ConsoleResolver(link::PortMap& ports) {
   return [&ports](const QString& name) { return name.startsWith(QLatin1Char('/')) ? name : ports.Resolve(name); };
 }
 
-void PrintLine(std::FILE* to, const QString& line) {
-  std::fprintf(to, "%s\n", qPrintable(line));
-  FlushOutput(to);
-}
-
 }  // namespace
 
 Session::Session(Invocation invocation)
     : invocation_(std::move(invocation)),
       ports_(QDir::currentPath()),
-      link_(ConsoleResolver(ports_)),
-      sinks_(invocation_.record ? stdout : nullptr) {}
-
-command::Bench Session::MakeBench(const QString& port, int rate) {
-  return command::Bench{port_, *frames_, sinks_, sinks_, desktop_, port, rate};
-}
+      console_(ConsoleResolver(ports_), invocation_.record ? stdout : nullptr, stderr) {}
 
 int Session::Run() {
   if (invocation_.command == CommandKind::Ports) return ListPorts();
   const CommandEntry& entry = CommandFor(invocation_.command);
   Prepared prepared;
-  command::Bench unconnected = MakeBench({}, 0);
+  command::Bench unconnected = console_.Make();
   if (!entry.prepare(invocation_, unconnected, prepared)) return Fail(kRefused);
 
   const std::optional<Connection> connection = Connect(entry);
   if (!connection) return Fail(kChipOrLineFailed);
 
-  sinks_.Forget();
-  port_.ForgetUse();
-  command::Bench bench = MakeBench(connection->port, connection->rate);
+  console_.Sinks().Forget();
+  console_.Port().ForgetUse();
+  command::Bench bench = console_.Make(connection->port, connection->rate);
   QString answer;
   const Result result = entry.run(invocation_, *connection, bench, prepared, answer);
   return Finish(entry, result, answer);
@@ -61,7 +51,7 @@ std::optional<Connection> Session::Connect(const CommandEntry& entry) {
   if (!inv.port.isEmpty() && inv.rate && !entry.needsMemorySize) return Connection{inv.port, inv.rate, 0};
   const QStringList ports = inv.port.isEmpty() ? chip::search::PortNames() : QStringList{inv.port};
   const QStringList rates = inv.rate ? QStringList{QString::number(inv.rate)} : chip::search::Rates();
-  command::Bench bench = MakeBench({}, 0);
+  command::Bench bench = console_.Make();
   const auto found =
       inv.port.isEmpty() ? chip::SearchDevice(bench, ports, rates) : chip::ProbePort(bench, inv.port, rates);
   if (!found) return std::nullopt;
@@ -85,10 +75,11 @@ int Session::Finish(const CommandEntry& entry, Result result, const QString& ans
   if (result == Result::Cancelled) return Fail(StoppedStatus());
   if (result == Result::Done && !Interrupted()) {
     if (!answer.isEmpty()) PrintLine(stdout, answer);
-    if (entry.printsStatus && !sinks_.Outcome().isEmpty()) PrintLine(stdout, sinks_.Outcome());
+    const QString outcome = console_.Sinks().Outcome();
+    if (entry.printsStatus && !outcome.isEmpty()) PrintLine(stdout, outcome);
     return kSucceeded;
   }
-  return Fail(port_.Used() ? kChipOrLineFailed : kRefused);
+  return Fail(console_.Port().Used() ? kChipOrLineFailed : kRefused);
 }
 
 // Prints why the action failed: its status (with the explanation, when there
@@ -98,8 +89,9 @@ int Session::Fail(int status) {
     PrintLine(stderr, QStringLiteral("osdctl: interrupted"));
     return StoppedStatus();
   }
-  if (!sinks_.Outcome().isEmpty()) PrintLine(stderr, sinks_.Outcome());
-  if (!sinks_.Explanation().isEmpty()) PrintLine(stderr, sinks_.Explanation());
+  const ConsoleSinks& sinks = console_.Sinks();
+  if (!sinks.Outcome().isEmpty()) PrintLine(stderr, sinks.Outcome());
+  if (!sinks.Explanation().isEmpty()) PrintLine(stderr, sinks.Explanation());
   return status;
 }
 

@@ -2,13 +2,9 @@
 #include <memory>
 #include <optional>
 
-#include "link/FrameBuffer.h"
 #include "link/PortMap.h"
-#include "link/SerialLink.h"
 #include "osdctl/CommandTable.h"
-#include "osdctl/ConsoleDesktop.h"
-#include "osdctl/ConsoleSinks.h"
-#include "osdctl/StoppablePort.h"
+#include "osdctl/ConsoleBench.h"
 
 namespace osd::osdctl {
 
@@ -23,7 +19,6 @@ class Session {
   int Run();
 
  private:
-  command::Bench MakeBench(const QString& port, int rate);
   std::optional<Connection> Connect(const CommandEntry& entry);
   int ListPorts();
   int Finish(const CommandEntry& entry, Result result, const QString& answer);
@@ -32,11 +27,7 @@ class Session {
   Invocation invocation_;
   // One run of osdctl is one action: the system's ports are listed once.
   link::PortMap ports_;
-  link::SerialLink link_;
-  StoppablePort port_{link_};
-  std::unique_ptr<link::FrameBuffer> frames_ = std::make_unique<link::FrameBuffer>();
-  ConsoleSinks sinks_;
-  ConsoleDesktop desktop_{port_, stderr};
+  ConsoleBench console_;
 };
 
 }  // namespace osd::osdctl

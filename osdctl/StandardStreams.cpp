@@ -40,6 +40,11 @@ bool FlushOutput(std::FILE* stream) {
   return flushed && !std::ferror(stream);
 }
 
+void PrintLine(std::FILE* stream, const QString& line) {
+  std::fprintf(stream, "%s\n", line.toLocal8Bit().constData());
+  FlushOutput(stream);
+}
+
 int FinishOutput(int status) {
   const bool outFlushed = FlushOutput(stdout);
   if (!outFlushed) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <cstdio>
 
 namespace osd::osdctl {
@@ -17,6 +18,9 @@ void GuardStandardStreams();
 // first write to standard output failed for FinishOutput to say. False when
 // a write to stream has failed.
 bool FlushOutput(std::FILE* stream);
+
+// Writes line and a line feed to stream in the system's encoding, flushed.
+void PrintLine(std::FILE* stream, const QString& line);
 
 // Flushes standard output and error. When a write to either failed, a
 // status of 0 becomes 1, and standard error says so where it can: a script
